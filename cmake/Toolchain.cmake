@@ -1,0 +1,23 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_ENABLE_EXPORTS ON)  # Loaded code and stack traces resolve symbols of the program itself.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
+add_compile_options(
+    -Wall -Wextra -Werror -Wno-missing-field-initializers
+    -ffp-contract=off  # ARM and x86 must compute the same floats.
+    -fPIC -fno-semantic-interposition  # For programs too: one precompiled header serves every kind of target.
+    "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=mold)
+
+set(QZ_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
+if(QZ_SANITIZERS)
+    add_compile_options(-fsanitize=${QZ_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${QZ_SANITIZERS})
+else()
+    # The sanitizers' run time lives in the program, so only this build can insist that a library is complete.
+    string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-z,defs")
+endif()
