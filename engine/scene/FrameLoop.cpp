@@ -1,0 +1,84 @@
+#include "engine/scene/FrameLoop.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/MainThread.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "runtime/Clock.h"
+#include "runtime/Immortal.h"
+#include "runtime/ScopeExit.h"
+
+namespace qz::engine {
+namespace {
+
+void Raise(Phase phase) {
+    RaiseGuarded(FrameLoop::On(phase));
+}
+
+}  // namespace
+
+Event<>& FrameLoop::On(Phase phase) {
+    static Immortal<std::array<Event<>, static_cast<int>(Phase::Shutdown) + 1>> events;
+    return (*events)[static_cast<int>(phase)];
+}
+
+void FrameLoop::RunFrame() {
+    // The end of an inner frame would free objects whose callbacks are still running.
+    static bool inFrame = false;
+    if (std::exchange(inFrame, true)) throw InvalidOperationException("A frame cannot run inside a frame");
+    const ScopeExit leave([] { inFrame = false; });
+
+    World& world = World::Get();
+    Time::BeginFrame();
+    Raise(Phase::Window);
+    MainThread::RunPosted();
+    Raise(Phase::Completions);
+    Raise(Phase::Input);
+    world.RunStarts();
+    while (Time::TakeFixedStep()) {
+        world.RunFixedUpdates();
+        RoutineRunner::ResumeForFixedStep();
+    }
+    world.RunUpdates();
+    RoutineRunner::ResumeForFrame();
+    Raise(Phase::Animation);
+    world.RunStarts();
+    world.RunLateUpdates();
+    Raise(Phase::Layout);
+    Raise(Phase::Draw);
+    RoutineRunner::ResumeForEndOfFrame();
+    world.EndFrame();
+    Preferences::SaveWhenDue();
+}
+
+int FrameLoop::Run() {
+    const Application& application = Application::Get();
+    double due = Clock::Seconds();
+    while (!application.IsQuitRequested()) {
+        Clock::SleepUntil(due);
+        RunFrame();
+        // Measured from the last deadline, so that the rate is exact, but a late frame is not made up for.
+        const int rate = application.targetFrameRate;
+        due = std::max(due + (rate > 0 ? 1.0 / rate : 0), Clock::Seconds());
+    }
+    Shutdown();
+    if (application.IsRelaunchRequested()) Application::ExecuteAgain();
+    return application.ExitCode();
+}
+
+void FrameLoop::Shutdown() {
+    GameObject::NotifyAll(std::mem_fn(&Component::OnApplicationQuit));
+    RaiseGuarded(std::exchange(Application::Get().quitting, {}));
+    // Ordinary scenes go first: their objects may still use the services that outlive scene loads.
+    for (const Ref<Scene>& scene : Scene::All()) DestroyImmediate(scene);
+    World& world = World::Get();
+    for (const Ref<GameObject>& root : Scene::Persistent()->Roots()) DestroyImmediate(root);
+    while (!world.objects.empty()) DestroyImmediate(world.objects.front()->GetTransform()->Root()->GetGameObject());
+    world.EndFrame();
+    RaiseGuarded(std::exchange(On(Phase::Shutdown), {}));
+    Preferences::Save();
+}
+
+}  // namespace qz::engine

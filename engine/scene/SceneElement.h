@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/scene/EngineObject.h"
+
+namespace qz::engine {
+
+class Component;
+class GameObject;
+class RectTransform;
+class Transform;
+
+/// What a scene object and its components have in common: finding that object's components.
+/// T is a component class, one of its bases or an interface. Searches go in component order, an object before its
+/// children. Without `includeInactive` they pass over inactive objects, but never over the one that they start at.
+class SceneElement : public EngineObject {
+    QZ_TYPE(SceneElement, EngineObject, "Engine.SceneElement")
+
+public:
+    bool IsHeldWeakly() const final { return true; }
+
+    const Ref<GameObject>& GetGameObject() const { return gameObject_; }
+    const Ref<Transform>& GetTransform() const;
+    /// None when the object's transform is a plain one.
+    Ref<RectTransform> GetRectTransform() const;
+
+    template <class T>
+    Ref<T> GetComponent() const {
+        return First<T>(Scope::Object, true);
+    }
+    template <class T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+        return First<T>(Scope::Descendants, includeInactive);
+    }
+    template <class T>
+    Ref<T> GetComponentInParent(bool includeInactive = false) const {
+        return First<T>(Scope::Ancestors, includeInactive);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const {
+        return All<T>(Scope::Object, true);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+        return All<T>(Scope::Descendants, includeInactive);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const {
+        return All<T>(Scope::Ancestors, includeInactive);
+    }
+
+    Ref<Component> GetComponent(const Type& type) const;
+    std::vector<Ref<Component>> GetComponents(const Type& type) const;
+    std::vector<Ref<Component>> GetComponentsInChildren(const Type& type, bool includeInactive = false) const;
+
+protected:
+    SceneElement() = default;
+
+private:
+    friend class GameObject;
+
+    enum class Scope { Object, Descendants, Ancestors };
+
+    /// Shows `visit` one component after another until it returns true.
+    template <class F>
+    void Search(Scope scope, bool includeInactive, F visit) const {
+        Search(scope, includeInactive, &visit,
+               [](void* f, SceneElement& found) { return (*static_cast<F*>(f))(found); });
+    }
+    bool Search(Scope scope, bool includeInactive, void* context, bool (*visit)(void*, SceneElement&)) const;
+    std::vector<Ref<Component>> All(const Type& type, Scope scope, bool includeInactive) const;
+
+    template <class T>
+    Ref<T> First(Scope scope, bool includeInactive) const {
+        T* first = nullptr;
+        Search(scope, includeInactive,
+               [&](SceneElement& found) { return (first = dynamic_cast<T*>(&found)) != nullptr; });
+        return first;
+    }
+
+    template <class T>
+    std::vector<Ref<T>> All(Scope scope, bool includeInactive) const {
+        std::vector<Ref<T>> all;
+        Search(scope, includeInactive, [&](SceneElement& found) {
+            if (T* match = dynamic_cast<T*>(&found)) all.emplace_back(match);
+            return false;
+        });
+        return all;
+    }
+
+    Ref<GameObject> gameObject_;
+};
+
+}  // namespace qz::engine
