@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/math/Color.h"
+
+namespace qz::engine {
+
+/// The one vertex layout, of the interface and of everything else.
+struct Vertex {
+    Vector3 position;
+    Vector3 normal{0, 0, -1};
+    Vector4 tangent{1, 0, 0, -1};
+    Color32 color{255, 255, 255, 255};
+    Vector2 uv0;
+    Vector2 uv1;
+    Vector2 uv2;
+    Vector2 uv3;
+};
+
+/// Indexed triangles. Changes reach the GPU when it is next drawn.
+class Mesh : public Asset {
+    QZ_TYPE(Mesh, Asset, "Engine.Mesh")
+
+public:
+    static void Describe(TypeBuilder<Mesh>& type);
+
+    std::span<const Vertex> Vertices() const { return vertices_; }
+    std::span<const std::uint32_t> Indices() const { return indices_; }
+    /// Reuses its memory. Throws ArgumentException for an index without a vertex.
+    void Set(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    /// A range of vertices to overwrite in place; only what was asked for is uploaded again.
+    std::span<Vertex> EditVertices(int first, int count);
+    Bounds GetBounds() const;
+
+    std::int64_t MemorySize() const override;
+
+private:
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace qz::engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/math/Color.h"
+
+namespace qz::engine {
+
+enum class FilterMode { Point, Bilinear };
+QZ_ENUM(FilterMode, "Engine.FilterMode", Point, Bilinear)
+enum class WrapMode { Clamp, Repeat };
+QZ_ENUM(WrapMode, "Engine.WrapMode", Clamp, Repeat)
+
+/// Pixels that shaders sample. (0, 0) is the lower left corner. It reaches the GPU when it is first drawn.
+class Texture : public Asset {
+    QZ_TYPE(Texture, Asset, "Engine.Texture")
+
+public:
+    static void Describe(TypeBuilder<Texture>& type);
+
+    int Width() const { return size_.x; }
+    int Height() const { return size_.y; }
+
+    FilterMode filterMode = FilterMode::Bilinear;
+    WrapMode wrapMode = WrapMode::Clamp;
+
+protected:
+    Texture() = default;
+
+    Vector2Int size_;
+};
+
+/// A texture whose pixels are kept in memory, rows from the bottom up.
+class Texture2D : public Texture {
+    QZ_TYPE(Texture2D, Texture, "Engine.Texture2D")
+
+public:
+    static void Describe(TypeBuilder<Texture2D>& type);
+
+    /// Transparent black.
+    explicit Texture2D(int width = 1, int height = 1);
+    static const std::shared_ptr<Texture2D>& White();
+
+    /// Takes size and pixels from a PNG or JPEG file; throws InvalidDataException and stays as it was otherwise.
+    void Import(ByteView source) override;
+    Bytes EncodeToPNG() const;
+    Bytes EncodeToJPG(int quality = 75) const;
+
+    /// Coordinates outside the texture are clamped.
+    Color32 GetPixel(int x, int y) const;
+    std::span<const Color32> Pixels() const { return pixels_; }
+    /// Replaces a block; only the changed rows are uploaded again.
+    void SetPixels(int x, int y, int width, int height, std::span<const Color32> block);
+    /// Copies a rectangle of the active render texture, or of the screen when there is none.
+    void ReadPixels(Rect source, int x = 0, int y = 0);
+
+    std::int64_t MemorySize() const override { return std::ssize(pixels_) * 4; }
+
+private:
+    std::vector<Color32> pixels_;
+};
+
+}  // namespace qz::engine
