@@ -41,14 +41,19 @@ struct Store {
     }
 };
 
-auto WithStore(auto&& use) {
+Store& TheStore() {
     static Immortal<Store> store;
-    const std::scoped_lock lock(store->mutex);
-    if (const std::string& path = Application::Get().preferencesPath; path != store->path) {
-        store->path = path;
-        store->Load();
+    return *store;
+}
+
+auto WithStore(auto&& use) {
+    Store& store = TheStore();
+    const std::scoped_lock lock(store.mutex);
+    if (const std::string& path = Application::Get().preferencesPath; path != store.path) {
+        store.path = path;
+        store.Load();
     }
-    return use(*store);
+    return use(store);
 }
 
 Json Read(const std::string& key) {

@@ -58,7 +58,12 @@ std::vector<Regex::Match> Regex::FindAll(std::string_view text) const {
     std::vector<Match> matches;
     std::size_t start = 0;
     while (auto match = Find(text, start)) {
-        start = match->Group().End() + match->Group().value.empty();
+        start = match->Group().End();
+        // After an empty match the search goes on from the next whole character.
+        if (match->Group().value.empty()) {
+            do ++start;
+            while (start < text.size() && (text[start] & 0xC0) == 0x80);
+        }
         matches.push_back(std::move(*match));
     }
     return matches;
