@@ -12,6 +12,14 @@ void DelegateBase::Callable::Identify(const void* pointer, Object* object, Funct
     if (object && !object->weak_from_this().expired()) target = object;
 }
 
+bool DelegateBase::HasSameCode(const DelegateBase& other) const {
+    if (Equals(other)) return true;
+    if (!callable_ || !other.callable_) return false;
+    const Callable& a = *callable_;
+    const Callable& b = *other.callable_;
+    return typeid(a) == typeid(b) && a.function == b.function && a.address == b.address;
+}
+
 std::size_t DelegateBase::Hash() const {
     const bool isLambda = !callable_ || callable_->function == FunctionKey{};
     if (isLambda) return std::hash<const void*>()(callable_.get());

@@ -29,6 +29,8 @@ public:
     Ref<Object> Target() const { return callable_ ? callable_->target : nullptr; }
     /// True when its target is gone, so that calling it does nothing any more.
     bool IsExpired() const { return callable_ && !callable_->target.IsNone() && !callable_->target; }
+    /// Looser than equality: also true for two lambdas that one expression made for one target.
+    bool HasSameCode(const DelegateBase& other) const;
     std::size_t Hash() const;
     std::string ToString() const;
 

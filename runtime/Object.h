@@ -76,6 +76,12 @@ std::shared_ptr<T> Shared(T* pointer) {
     return pointer ? std::shared_ptr<T>(OwnerOf(AsObject(pointer)), pointer) : nullptr;
 }
 
+/// The same for code that may also run in a constructor or destructor, where it gives none.
+template <std::derived_from<Object> T>
+std::shared_ptr<T> Pin(T* object) {
+    return std::static_pointer_cast<T>(object ? object->weak_from_this().lock() : nullptr);
+}
+
 /// The object as a T (class or interface), or none when it is not one.
 template <class T, class From>
 std::shared_ptr<T> Cast(const std::shared_ptr<From>& object) {

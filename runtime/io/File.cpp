@@ -51,6 +51,10 @@ struct stat Status(const std::string& path) {
     return status;
 }
 
+DateTime ToDateTime(const auto& time) {
+    return DateTime::UnixEpoch() + TimeSpan(time.tv_sec * TimeSpan::kTicksPerSecond + time.tv_nsec / 100);
+}
+
 std::vector<std::string> List(const std::string& folder, Listing listing, fs::file_type wanted) try {
     std::vector<std::string> paths;
     for (fs::recursive_directory_iterator entry(folder), end; entry != end; ++entry) {
@@ -189,8 +193,13 @@ std::int64_t FileSize(const std::string& path) {
 }
 
 DateTime FileWriteTime(const std::string& path) {
-    const timespec time = Status(path).st_mtim;
-    return DateTime::UnixEpoch() + TimeSpan(time.tv_sec * TimeSpan::kTicksPerSecond + time.tv_nsec / 100);
+    return ToDateTime(Status(path).st_mtim);
+}
+
+DateTime FileCreationTime(const std::string& path) {
+    struct statx status{};
+    const bool isKnown = statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME, &status) == 0 && status.stx_mask & STATX_BTIME;
+    return isKnown ? ToDateTime(status.stx_btime) : FileWriteTime(path);
 }
 
 void CreateFolder(const std::string& path) {

@@ -80,6 +80,8 @@ bool FolderExists(const std::string& path);
 std::int64_t FileSize(const std::string& path);
 /// In UTC.
 DateTime FileWriteTime(const std::string& path);
+/// Of a file or folder, in UTC; the write time where the file system records none.
+DateTime FileCreationTime(const std::string& path);
 
 /// With its missing parents.
 void CreateFolder(const std::string& path);

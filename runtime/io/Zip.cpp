@@ -2,10 +2,12 @@
 
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 
 #include "runtime/io/Digest.h"
 
@@ -193,21 +195,39 @@ Bytes ZipReader::Read(const ZipEntry& entry, const std::string& password) const 
 }
 
 struct ZipWriter::Output : Stream {
-    explicit Output(const std::string& path) : destination(path) {
-        file = &destination.Content();
-        zlib_filefunc64_def functions = Functions();
-        archive = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &functions);
-        Check(archive != nullptr, "Cannot start the zip archive ", path);
+    explicit Output(const std::string& path) : destination(path) { Open(destination->Content()); }
+    // minizip goes back to complete each header, which a stream may not allow.
+    explicit Output(std::ostream& target)
+        : stream(&target), scratch(File::FromDescriptor(memfd_create("zip", MFD_CLOEXEC), "a zip archive in memory")) {
+        Open(scratch);
     }
     ~Output() {
         if (archive) zipClose(archive, nullptr);
     }
 
-    AtomicFile destination;
+    void Open(File& content) {
+        file = &content;
+        zlib_filefunc64_def functions = Functions();
+        archive = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &functions);
+        Check(archive != nullptr, "Cannot start the zip archive");
+    }
+
+    void Deliver() {
+        if (destination) return destination->Commit();
+        Bytes block(kBlockSize);
+        while (const std::size_t size = scratch.Read(block)) *stream << AsText({block.data(), size});
+        if (!stream->flush()) throw IOException("Cannot write the zip archive to its stream");
+    }
+
+    std::optional<AtomicFile> destination;
+    std::ostream* stream = nullptr;
+    File scratch;
     zipFile archive = nullptr;
 };
 
 ZipWriter::ZipWriter(const std::string& path) : output_(std::make_unique<Output>(path)) {}
+
+ZipWriter::ZipWriter(std::ostream& stream) : output_(std::make_unique<Output>(stream)) {}
 
 ZipWriter::~ZipWriter() = default;
 
@@ -234,7 +254,7 @@ void ZipWriter::Add(const std::string& name, ByteView content, const Options& op
 void ZipWriter::Finish() {
     output_->Check(zipClose(std::exchange(output_->archive, nullptr), nullptr) == ZIP_OK,
                    "Cannot finish the zip archive");
-    output_->destination.Commit();
+    output_->Deliver();
 }
 
 }  // namespace qz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <optional>
 
@@ -56,6 +57,8 @@ public:
     };
 
     explicit ZipWriter(const std::string& path);
+    /// Builds the archive in memory instead, and Finish writes it to the stream.
+    explicit ZipWriter(std::ostream& stream);
     ~ZipWriter();
 
     /// A name that ends in "/" is a folder.
