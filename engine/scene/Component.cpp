@@ -27,7 +27,7 @@ bool Component::End() {
     const Stage reached = std::exchange(stage_, Stage::Ended);
     if (reached == Stage::Ended) return false;
     SynchronizeEnabled();
-    if (reached != Stage::New) Guarded([this] { OnDestroy(); });
+    Guarded([&] { reached == Stage::New ? OnDiscard() : OnDestroy(); });
     StopOwnRoutines();
     return true;
 }

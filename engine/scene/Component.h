@@ -39,6 +39,8 @@ protected:
     virtual void Awake() {}
     /// Runs only when Awake has. The component and its object are still live during the call.
     virtual void OnDestroy() {}
+    /// Runs instead of OnDestroy when the component goes without ever having been on an active object.
+    virtual void OnDiscard() {}
 
     /// Whether Awake has returned and destruction has not begun.
     bool IsAwake() const { return stage_ == Stage::Awake; }

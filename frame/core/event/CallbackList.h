@@ -34,6 +34,9 @@ public:
         while (!entries_.empty()) Erase(entries_.end() - 1);
     }
 
+    bool Contains(const Callback& callback) const {
+        return std::ranges::find(entries_, callback, &Entry::callback) != entries_.end();
+    }
     int Count() const { return static_cast<int>(entries_.size()); }
 
     /// A callback that throws ends the pass.

@@ -4,7 +4,8 @@
 
 namespace qz {
 
-Coroutine::Coroutine(Routine enumerator, ExceptionHandler handler) : enumerators{std::move(enumerator)}, exceptionHandler(std::move(handler)) {}
+Coroutine::Coroutine(Routine enumerator, ExceptionHandler handler)
+    : enumerators{std::move(enumerator)}, exceptionHandler(std::move(handler)) {}
 
 std::shared_ptr<Coroutine> Coroutine::StartCoroutine(Routine enumerator, ExceptionHandler exceptionHandler) {
     return enumerator ? New<Coroutine>(std::move(enumerator), std::move(exceptionHandler)) : nullptr;

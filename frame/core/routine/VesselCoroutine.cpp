@@ -2,7 +2,8 @@
 
 namespace qz {
 
-std::shared_ptr<VesselCoroutine> VesselCoroutine::StartCoroutine(const Host& behaviour, Routine enumerator, ExceptionHandler exceptionHandler) {
+std::shared_ptr<VesselCoroutine> VesselCoroutine::StartCoroutine(const Host& behaviour, Routine enumerator,
+                                                                 ExceptionHandler exceptionHandler) {
     if (!behaviour) return nullptr;
     const auto routine = New<VesselCoroutine>(std::move(enumerator), std::move(exceptionHandler));
     routine->Coroutine = behaviour->StartCoroutine(routine->EnumerableRun());
@@ -17,11 +18,13 @@ void VesselCoroutine::ProcessDelay(const Host& behaviour, float delay_time, Acti
     if (task) StartCoroutine(behaviour, DelayTimeTaskImp(std::move(task), delay_time));
 }
 
-engine::RoutineHandle VesselCoroutine::ProcessTimerTask(const Host& behaviour, float delay_time, Action task, int timers) {
+engine::RoutineHandle VesselCoroutine::ProcessTimerTask(const Host& behaviour, float delay_time, Action task,
+                                                        int timers) {
     return ProcessTimerTaskWithDelay(behaviour, delay_time, std::move(task), timers);
 }
 
-engine::RoutineHandle VesselCoroutine::ProcessTimerTaskWithDelay(const Host& behaviour, float delay_time, Action task, int timers, float DelayStart) {
+engine::RoutineHandle VesselCoroutine::ProcessTimerTaskWithDelay(const Host& behaviour, float delay_time, Action task,
+                                                                 int timers, float DelayStart) {
     if (!task || !behaviour) return nullptr;
     return StartCoroutine(behaviour, TimerTaskImp(std::move(task), delay_time, timers, DelayStart))->Coroutine;
 }

@@ -20,13 +20,16 @@ public:
     engine::RoutineHandle Coroutine;
 
     /// The first step runs inside the call.
-    static std::shared_ptr<VesselCoroutine> StartCoroutine(const Host& behaviour, Routine enumerator, ExceptionHandler exceptionHandler = nullptr);
+    static std::shared_ptr<VesselCoroutine> StartCoroutine(const Host& behaviour, Routine enumerator,
+                                                           ExceptionHandler exceptionHandler = nullptr);
 
     static void ProcessNextFrame(const Host& behaviour, Action task, int frameDelay = 1);
     static void ProcessDelay(const Host& behaviour, float delay_time, Action task);
     /// Runs the task at once and then every `delay_time`, `timers` times in all; -1 has no end.
-    static engine::RoutineHandle ProcessTimerTask(const Host& behaviour, float delay_time, Action task, int timers = -1);
-    static engine::RoutineHandle ProcessTimerTaskWithDelay(const Host& behaviour, float delay_time, Action task, int timers = -1, float DelayStart = 0);
+    static engine::RoutineHandle ProcessTimerTask(const Host& behaviour, float delay_time, Action task,
+                                                  int timers = -1);
+    static engine::RoutineHandle ProcessTimerTaskWithDelay(const Host& behaviour, float delay_time, Action task,
+                                                           int timers = -1, float DelayStart = 0);
     /// Calls the task now and in every frame until it returns true.
     static void ProcessUntil(const Host& behaviour, Delegate<bool()> task);
 

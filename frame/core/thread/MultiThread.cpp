@@ -15,7 +15,8 @@ void MultiThread::addTask(Action task) {
     taskInPool.add(std::make_shared<ActionTask>(std::move(task)));
 }
 
-void MultiThread::start(int MAX_THREAD_COUNT, CountCallback funcNotifyProgress, CountCallback funcNotifyEnd, int priority) {
+void MultiThread::start(int MAX_THREAD_COUNT, CountCallback funcNotifyProgress, CountCallback funcNotifyEnd,
+                        int priority) {
     const int workerCount = MAX_THREAD_COUNT > 0 ? MAX_THREAD_COUNT : 3;
     const auto working = std::make_shared<std::atomic<int>>(workerCount);
     const Action work = [=, self = Shared(this)] {

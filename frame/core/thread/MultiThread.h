@@ -21,7 +21,8 @@ public:
 
     /// Starts that many workers, or 3 for a count of 0 or less. Progress is reported before every attempt to take a
     /// task, and the end once, by the last worker to leave.
-    void start(int MAX_THREAD_COUNT, CountCallback funcNotifyProgress = nullptr, CountCallback funcNotifyEnd = nullptr, int priority = -1);
+    void start(int MAX_THREAD_COUNT, CountCallback funcNotifyProgress = nullptr, CountCallback funcNotifyEnd = nullptr,
+               int priority = -1);
 
 private:
     class ActionTask;

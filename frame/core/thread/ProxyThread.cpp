@@ -39,7 +39,8 @@ void ProxyThread::ThreadProc(const std::shared_ptr<ProxyThread>& obj) {
         obj->run();
         if (action && !obj->aborted_) action();
     });
-    while (!obj->aborted_ && obj->taskList.execute()) {}
+    while (!obj->aborted_ && obj->taskList.execute()) {
+    }
     obj->stop();
 }
 
@@ -61,7 +62,8 @@ void ProxyThread::wait() {
 void ProxyThread::wait(int millisecondsTimeout) {
     if (millisecondsTimeout < 0) return wait();
     std::unique_lock lock(signalMutex_);
-    signalEvent.wait_for(lock, std::chrono::milliseconds(millisecondsTimeout), [this] { return std::exchange(signalled_, false); });
+    signalEvent.wait_for(lock, std::chrono::milliseconds(millisecondsTimeout),
+                         [this] { return std::exchange(signalled_, false); });
 }
 
 void ProxyThread::notify() {

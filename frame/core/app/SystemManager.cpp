@@ -1,0 +1,162 @@
+#include "frame/core/app/SystemManager.h"
+
+#include <malloc.h>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "frame/core/app/QZApplication.h"
+#include "frame/core/event/EventCenter.h"
+#include "frame/core/routine/VesselCoroutine.h"
+#include "frame/core/service/ServiceBehaviour.h"
+#include "runtime/Immortal.h"
+
+namespace qz {
+
+using engine::Application;
+using engine::Screen;
+
+namespace {
+
+/// A resolution is lowered only when that saves more than this many pixels of width.
+constexpr int kMinWidthReduction = 100;
+
+MainThreadTask& TheMainThreadTask() {
+    static Immortal<MainThreadTask> queue;
+    return *queue;
+}
+
+double UtcSeconds() {
+    return (DateTime::UtcNow() - DateTime::UnixEpoch()).TotalSeconds();
+}
+
+Routine RunDelayed(int delayFrame, float delayTime, Action action) {
+    co_yield Coroutine::WaitForNumberOfFrames(std::max(delayFrame, 0));
+    co_yield VesselCoroutine::DelayTimeTaskImp(action, delayTime);
+}
+
+}  // namespace
+
+Ref<SystemManager> SystemManager::Instance_;
+const DateTime SystemManager::dateTime1970 = DateTime::UnixEpoch();
+MainThreadTask& SystemManager::MainThreadTask = TheMainThreadTask();
+
+void SystemManager::Awake() {
+    QZBehaviour::Awake();
+    Instance_ = this;
+    Application::Get().lowMemory += {this, &SystemManager::OnLowMemory};
+    engine::KeepAcrossScenes(GetGameObject());
+}
+
+void SystemManager::Start() {
+    QZBehaviour::Start();
+    initialized = false;
+    VesselCoroutine::StartCoroutine(this, InitSystem());
+}
+
+void SystemManager::Update() {
+    UpdateTask.run();
+    MainThreadTask.run();
+}
+
+void SystemManager::LateUpdate() {
+    LateUpdateTask.run();
+    DynamicTask.run();
+}
+
+void SystemManager::OnDestroy() {
+    Application::Get().lowMemory -= {this, &SystemManager::OnLowMemory};
+    Instance_ = nullptr;
+    QZBehaviour::OnDestroy();
+}
+
+Routine SystemManager::InitSystem() {
+    co_yield NextFrame();
+    co_yield Initialize();
+    initialized = true;
+}
+
+Routine SystemManager::Initialize() {
+    InitRawResolution();
+    co_return;
+}
+
+Routine SystemManager::StartService(const Type& type) {
+    return Cast<ServiceBehaviour>(GetGameObject()->AddComponent(type))->Initialize();
+}
+
+void SystemManager::EnterGame() {
+    StartCoroutine(EnterFirstStage());
+}
+
+Routine SystemManager::EnterFirstStage() {
+    while (!initialized) co_yield NextFrame();
+}
+
+void SystemManager::CloseSystem() {
+    EventCenter::instance().ClearAllObserver();
+}
+
+void SystemManager::AddDynamicTask(Ref<engine::EngineObject> lifecircleObj, std::string taskName, Action taskAction,
+                                   int priority) {
+    if (!QZApplication::IsMainThread()) throw Exception("PostExpensiveTask只能由主线程调用");
+    DynamicTask.AddTask(std::move(lifecircleObj), std::move(taskName), std::move(taskAction), priority);
+}
+
+void SystemManager::StartDelayAction(int delayFrame, float delayTime, Action action) {
+    if (action) StartCoroutine(RunDelayed(delayFrame, delayTime, std::move(action)));
+}
+
+void SystemManager::OnLowMemory() {
+    if (!OnLowMemoryAction) return;
+    MainThreadTask.AddTaskInMainThread({this, [this] {
+                                            if (OnLowMemoryAction) OnLowMemoryAction();
+                                        }});
+}
+
+void SystemManager::NotifyGC() {
+    malloc_trim(0);
+}
+
+void SystemManager::SyncServerTime(double serverSeconds) {
+    syncServerSeconds = serverSeconds;
+    syncClientSeconds = UtcSeconds();
+}
+
+double SystemManager::GetCurrentServerTime() const {
+    return syncServerSeconds < 0 ? 0 : syncServerSeconds + (UtcSeconds() - syncClientSeconds);
+}
+
+void SystemManager::InitRawResolution() {
+    if (_raw_width != 0) return;
+    _raw_width = Screen::Get().Width();
+    _raw_height = Screen::Get().Height();
+}
+
+void SystemManager::SetResolution(int width) {
+    if (width != Screen::Get().Width()) StartCoroutine(DoSetResolution(width));
+}
+
+void SystemManager::SetRawResolution() {
+    InitRawResolution();
+    SetResolution(_raw_width);
+}
+
+Routine SystemManager::DoSetResolution(int width) {
+    if (Application::Get().isEditor) co_return;
+    InitRawResolution();
+    int height = _raw_height;
+    if (width < _raw_width - kMinWidthReduction) {
+        height = Truncate(static_cast<float>(_raw_height) / static_cast<float>(_raw_width) * static_cast<float>(width));
+    } else {
+        width = _raw_width;
+    }
+    co_yield WaitForEndOfFrame();
+    // First, so that a size which is refused leaves the cameras on.
+    Screen::Get().SetResolution(width, height);
+}
+
+void SystemManager::EnableProfiler(bool enabl) {
+    if (const auto canvas = GetTransform()->Find("DebugCanvas")) canvas->GetGameObject()->SetActive(enabl);
+}
+
+}  // namespace qz

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "frame/core/app/SystemTasks.h"
+#include "frame/core/component/QZBehaviour.h"
+#include "runtime/text/DateTime.h"
+
+namespace qz {
+
+/// The root of the framework, one per process: it starts the services, runs the task queues and keeps the server's
+/// time. The client's subclass adds its own start-up steps and its first stage.
+class SystemManager : public QZBehaviour {
+    QZ_TYPE(SystemManager, QZBehaviour, "QZFrame.SystemManager")
+
+public:
+    /// None before its creation and after its destruction. Main thread only.
+    static const Ref<SystemManager>& getInstance() { return Instance_; }
+
+    /// Run in every frame, and after every frame.
+    ActionTask UpdateTask;
+    ActionTask LateUpdateTask;
+    qz::DynamicTask DynamicTask;
+    /// Static and never destroyed, so that a worker can post to it at any time without touching the manager.
+    static qz::MainThreadTask& MainThreadTask;
+
+    /// Set when start-up has finished.
+    bool initialized = false;
+    /// Run on the main thread after the platform has warned of low memory.
+    Action OnLowMemoryAction;
+
+    /// Starts EnterFirstStage, which may be before start-up has finished.
+    virtual void EnterGame();
+    virtual void StageShownNotify(const Type& /*stageType*/) {}
+    virtual void CloseSystem();
+
+    /// Throws when called from another thread.
+    void AddDynamicTask(Ref<engine::EngineObject> lifecircleObj, std::string taskName, Action taskAction,
+                        int priority = qz::DynamicTask::PRIORITY_NORMAL);
+    /// Waits the frames and then the scaled seconds.
+    virtual void StartDelayAction(int delayFrame, float delayTime, Action action);
+
+    virtual void OnLowMemory();
+    /// Gives freed memory back to the system.
+    virtual void NotifyGC();
+
+    void SyncServerTime(double serverSeconds);
+    /// -1 before the first synchronisation.
+    double getLastSyncServerTime() const { return syncServerSeconds; }
+    /// 0 before the first synchronisation.
+    double GetCurrentServerTime() const;
+    /// From 1970-01-01 to the local date and time. The zone's offset is included, so this is not Unix time.
+    double GetCurrentClientTime() const { return (DateTime::Now() - dateTime1970).TotalSeconds(); }
+    double CurrentTimeMillis() const { return (DateTime::Now() - dateTime1970).TotalMilliseconds(); }
+
+    /// Records the screen's size, once.
+    void InitRawResolution();
+    /// Renders at this width in the screen's proportions; within 100 pixels of the full width, at full size.
+    void SetResolution(int width);
+    void SetRawResolution();
+    Routine DoSetResolution(int width);
+    /// Shows or hides the child "DebugCanvas".
+    void EnableProfiler(bool enabl);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    virtual Routine InitSystem();
+    /// Adds the services one after another and waits for each.
+    virtual Routine Initialize();
+    virtual bool EnableShaderManager() { return true; }
+    /// Waits for start-up. A subclass runs this first and then shows its first stage.
+    virtual Routine EnterFirstStage();
+
+private:
+    Routine StartService(const Type& type);
+
+    static Ref<SystemManager> Instance_;
+    static const DateTime dateTime1970;
+
+    double syncServerSeconds = -1;
+    /// On the UTC clock, which a change of zone or of summer time does not move.
+    double syncClientSeconds = 0;
+    int _raw_width = 0;
+    int _raw_height = 0;
+};
+
+}  // namespace qz
