@@ -33,6 +33,8 @@ struct DrawCall {
     std::optional<StencilState> stencil;
     /// In the mesh's own space; the shader gets it as "_ClipRect".
     std::optional<Rect> clipRect;
+    /// -1 draws every pass of the shader in turn.
+    int pass = -1;
 };
 
 /// Where draw calls go while a camera, or the overlay, is drawn. Drawing allocates nothing.
@@ -69,6 +71,17 @@ protected:
     ~Drawable() = default;
     /// Enters or leaves the list of what is drawn. It must have left before it is freed.
     void SetShown(bool shown);
+
+private:
+    friend class RenderContext;
+    friend class RenderPipeline;
+
+    /// In no particular order.
+    static std::vector<Drawable*>& Shown();
+
+    /// Its place in Shown(), or -1.
+    int shownPlace_ = -1;
+    std::int64_t shownAt_ = 0;
 };
 
 }  // namespace qz::engine

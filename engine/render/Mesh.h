@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
+#include "engine/render/gpu/GpuObject.h"
 
 namespace qz::engine {
 
@@ -17,7 +18,7 @@ struct Vertex {
     Vector2 uv3;
 };
 
-/// Indexed triangles. Changes reach the GPU when it is next drawn.
+/// Indexed triangles, clockwise from the front. Changes reach the GPU when it is next drawn.
 class Mesh : public Asset {
     QZ_TYPE(Mesh, Asset, "Engine.Mesh")
 
@@ -28,15 +29,30 @@ public:
     std::span<const std::uint32_t> Indices() const { return indices_; }
     /// Reuses its memory. Throws ArgumentException for an index without a vertex.
     void Set(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    /// Makes it one rectangle in the x-y plane; `uv` is left, bottom, right, top.
+    void SetQuad(Rect area, Vector4 uv, Color32 color);
     /// A range of vertices to overwrite in place; only what was asked for is uploaded again.
     std::span<Vertex> EditVertices(int first, int count);
     Bounds GetBounds() const;
 
     std::int64_t MemorySize() const override;
 
+    /// Uploads what has changed and makes it the mesh that is drawn.
+    void Bind() const;
+
 private:
+    template <class T>
+    static void DescribeChannel(TypeBuilder<Mesh>& type, std::string_view name, auto Vertex::* channel);
+    void SetIndices(std::span<const std::uint32_t> indices);
+
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+
+    mutable GpuObject layout_{GpuObject::Kind::VertexArray};
+    mutable GpuObject vertexBuffer_{GpuObject::Kind::Buffer};
+    mutable GpuObject indexBuffer_{GpuObject::Kind::Buffer};
+    mutable bool replaced_ = true;
+    mutable DirtyRange edited_;
 };
 
 }  // namespace qz::engine

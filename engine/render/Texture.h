@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
+#include "engine/render/gpu/GpuObject.h"
 
 namespace qz::engine {
 
@@ -17,16 +18,28 @@ class Texture : public Asset {
 public:
     static void Describe(TypeBuilder<Texture>& type);
 
+    static constexpr int kMaxSide = 16384;
+
     int Width() const { return size_.x; }
     int Height() const { return size_.y; }
 
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Clamp;
 
+    /// Makes it what that texture unit samples.
+    void Bind(int unit) const;
+
 protected:
-    Texture() = default;
+    /// Throws ArgumentOutOfRangeException for a side below 1 or above kMaxSide.
+    Texture(int width, int height);
+
+    /// Binds the GPU's copy, which is made when there is none, and brings it up to date.
+    void BindStorage() const;
+    virtual void Upload(bool isNew) const = 0;
+    void DestroyNow() override;
 
     Vector2Int size_;
+    mutable GpuObject storage_{GpuObject::Kind::Texture};
 };
 
 /// A texture whose pixels are kept in memory, rows from the bottom up.
@@ -50,13 +63,17 @@ public:
     std::span<const Color32> Pixels() const { return pixels_; }
     /// Replaces a block; only the changed rows are uploaded again.
     void SetPixels(int x, int y, int width, int height, std::span<const Color32> block);
-    /// Copies a rectangle of the active render texture, or of the screen when there is none.
+    /// Copies a rectangle of the active render texture, or of the screen when there is none. It and its new
+    /// place must lie inside their textures.
     void ReadPixels(Rect source, int x = 0, int y = 0);
 
-    std::int64_t MemorySize() const override { return std::ssize(pixels_) * 4; }
+    std::int64_t MemorySize() const override { return std::ssize(pixels_) * (storage_.Exists() ? 8 : 4); }
 
 private:
+    void Upload(bool isNew) const override;
+
     std::vector<Color32> pixels_;
+    mutable DirtyRange dirtyRows_;
 };
 
 }  // namespace qz::engine

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/platform/Application.h"
+#include "engine/render/pipeline/RenderPipeline.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "runtime/Clock.h"
@@ -19,6 +20,7 @@ using namespace engine;
 Sandbox::Sandbox() {
     Clock::StartStepping(DateTime(2024, 3, 15, 12));
     Time::maximumDeltaTime = std::numeric_limits<float>::max();
+    RenderPipeline::drawsFrames = false;
     Application& application = Application::Get();
     application.packagedPath = folder / "package";
     CreateFolder(application.packagedPath);

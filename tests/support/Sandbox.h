@@ -9,7 +9,8 @@
 namespace qz::test {
 
 /// The engine on a stepped clock, with empty package and data folders and a captured console.
-/// There is one per process; it shuts the engine down when it goes.
+/// There is one per process; it shuts the engine down when it goes. Its frames draw nothing, since software drawing
+/// is slow: take a Screenshot, or set RenderPipeline::drawsFrames.
 class Sandbox {
 public:
     static constexpr double kFrameSeconds = 0.02;

@@ -1,0 +1,21 @@
+#pragma once
+
+// PNG and JPEG files, on any thread. Rows of pixels run from the bottom up.
+
+#include "engine/math/Color.h"
+#include "runtime/io/Bytes.h"
+
+namespace qz::engine {
+
+struct DecodedImage {
+    Vector2Int size;
+    std::vector<Color32> pixels;
+};
+
+/// Throws InvalidDataException for a file that is damaged, cut short, of another kind or larger than `maxSide`.
+DecodedImage DecodeImage(ByteView file, int maxSide);
+Bytes EncodePng(Vector2Int size, std::span<const Color32> pixels);
+/// Drops the alpha. `quality` runs from 1 to 100.
+Bytes EncodeJpeg(Vector2Int size, std::span<const Color32> pixels, int quality);
+
+}  // namespace qz::engine
