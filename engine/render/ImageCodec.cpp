@@ -25,7 +25,9 @@ std::int64_t BigEndian(ByteView file, std::size_t offset, std::size_t length) {
     return value;
 }
 
+/// Also insists on the end chunk, which the decoder does not look for.
 std::int64_t LongestPngSide(ByteView file) {
+    if (AsText(file).rfind("IEND\xae\x42\x60\x82") == std::string_view::npos) Reject("it is cut short");
     return std::max(BigEndian(file, 16, 4), BigEndian(file, 20, 4));
 }
 
