@@ -69,7 +69,8 @@ public:
     /// Everything made from the name's source. Of an image: the texture, its sprite, then the sprites cut from it.
     LoadedObjects LoadAssetWithSubAssets(std::string_view name, const Type& type = TypeOf<EngineObject>()) const;
 
-    std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view name, const Type& type = TypeOf<EngineObject>()) const;
+    std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view name,
+                                                       const Type& type = TypeOf<EngineObject>()) const;
     std::shared_ptr<AssetBundleRequest> LoadAllAssetsAsync(const Type& type = TypeOf<EngineObject>()) const;
 
 private:

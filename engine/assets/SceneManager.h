@@ -20,7 +20,8 @@ class SceneManager {
 public:
     /// None when it failed.
     static Ref<Scene> LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     /// Ends without effect when no such scene is loaded.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
 

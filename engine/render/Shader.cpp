@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/render/gpu/Program.h"
 #include "engine/render/shading/BuiltInShaders.h"
 #include "runtime/Immortal.h"
@@ -49,6 +50,7 @@ std::vector<std::shared_ptr<Shader>> ImportBuiltIns() {
 
 void Shader::Describe(TypeBuilder<Shader>& type) {
     type.Mark(ImportedFrom{".shader"});
+    type.Mark(BuiltInByName(&Shader::Find));
 }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {

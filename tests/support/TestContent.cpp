@@ -42,7 +42,8 @@ void TestContent::Install() const {
 }
 
 std::string BundlePath(const std::string& bundleName, const std::string& package) {
-    return (package.empty() ? Application::Get().packagedPath : package) + "/" + Package::kBundleFolder + "/" + bundleName;
+    return (package.empty() ? Application::Get().packagedPath : package) + "/" + Package::kBundleFolder + "/" +
+           bundleName;
 }
 
 std::shared_ptr<AssetBundle> OpenPackaged(const std::string& bundleName) {

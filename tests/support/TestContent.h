@@ -9,14 +9,16 @@ namespace qz::test {
 
 /// Source files for a test, packed by the real packer. Use it while a Sandbox lasts:
 ///
-///     TestContent().Add("UI/Shop.template.json", R"({"Image": {"sprite": "@Frame"}})").AddImage("UI/Frame.png").Install();
-///     const auto shop = OpenPackaged("ui.vessel3d")->LoadAsset<engine::GameObject>("Shop");
+///     TestContent().Add("UI/Shop.template.json", R"({"Image": {"sprite":
+///     "@Frame"}})").AddImage("UI/Frame.png").Install(); const auto shop =
+///     OpenPackaged("ui.vessel3d")->LoadAsset<engine::GameObject>("Shop");
 class TestContent {
 public:
     TestContent& Add(const std::string& path, std::string_view text);
     TestContent& Add(const std::string& path, Bytes content);
     /// A PNG file of one colour.
-    TestContent& AddImage(const std::string& path, int width = 4, int height = 4, engine::Color32 color = {255, 255, 255, 255});
+    TestContent& AddImage(const std::string& path, int width = 4, int height = 4,
+                          engine::Color32 color = {255, 255, 255, 255});
     /// A folder of the project's content/, such as "Resources"; all of it when empty.
     TestContent& AddShellContent(const std::string& folder = {});
     /// A setting of "package.json", such as "firstScene" or "resourceVersion".

@@ -28,18 +28,22 @@ ImportedAsset NewAsset(const std::string& path, const std::string& stem, const T
     if (path.find_first_of("|,#\\\r\n") != std::string::npos) throw ContentException("A path cannot have | , # or \\");
     const AssetAddress address = AssetAddress::Of(stem);
     const auto size = std::ssize(content);
-    return {.address = address,
-            .entries = {{.owner = address.name, .name = address.name, .type = type.FullName(), .source = path, .isStored = true}},
-            .content = std::move(content),
-            .memorySize = size};
+    return {
+        .address = address,
+        .entries =
+            {{.owner = address.name, .name = address.name, .type = type.FullName(), .source = path, .isStored = true}},
+        .content = std::move(content),
+        .memorySize = size};
 }
 
 void AddPart(ImportedAsset& asset, const std::string& name, const Type& type, const Json& fields) {
     const std::string source = asset.entries.front().source;
-    asset.entries.push_back({.owner = asset.address.name, .name = name, .type = type.FullName(), .source = source, .fields = fields});
+    asset.entries.push_back(
+        {.owner = asset.address.name, .name = name, .type = type.FullName(), .source = source, .fields = fields});
 }
 
-void AddSprite(ImportedAsset& asset, const std::string& stem, const std::string& name, const Json& fields, Vector2 imageSize) {
+void AddSprite(ImportedAsset& asset, const std::string& stem, const std::string& name, const Json& fields,
+               Vector2 imageSize) {
     const auto sprite = New<Sprite>();
     sprite->rect = Rect::FromMinMax({}, imageSize);
     FieldReader().ReadInto(*sprite, fields);
@@ -85,7 +89,9 @@ std::shared_ptr<Texture2D> Decode(ByteView image) {
 
 Importer::Importer(const SourceFiles& files)
     : files_(files),
-      kinds_{{".template.json", &TypeOf<GameObject>()}, {".scene.json", &TypeOf<Scene>()}, {".asset.json", &TypeOf<Asset>()}} {
+      kinds_{{".template.json", &TypeOf<GameObject>()},
+             {".scene.json", &TypeOf<Scene>()},
+             {".asset.json", &TypeOf<Asset>()}} {
     for (const Module* module : Module::All()) {
         for (const Type* type : module->Types()) {
             const auto* mark = type->IsA(TypeOf<Asset>()) ? type->FindMark<ImportedFrom>() : nullptr;
@@ -99,7 +105,8 @@ Importer::Importer(const SourceFiles& files)
         if (path.ends_with(kSideFileEnding)) continue;
         const std::string folder = Path::Folder(path);
         sources.insert(folder.ends_with(kAtlasEnding) ? folder : path);
-        if (const Kind kind = KindOf(path); *kind.type == TypeOf<Texture2D>()) images.insert(WithoutEnding(path, kind.ending));
+        if (const Kind kind = KindOf(path); *kind.type == TypeOf<Texture2D>())
+            images.insert(WithoutEnding(path, kind.ending));
     }
     for (const std::string& path : std::views::keys(files)) {
         if (path.ends_with(kSideFileEnding) && !images.contains(WithoutEnding(path, kSideFileEnding))) {
@@ -135,7 +142,8 @@ ImportedAsset Importer::ImportFile(const std::string& path) const {
         asset.references = document.references;
     } else if (*type == TypeOf<Texture2D>()) {
         const auto texture = Decode(asset.content);
-        Locating(Path::FileName(stem).append(kSideFileEnding), [&] { AddSprites(asset, stem, SideFile(stem), *texture); });
+        Locating(Path::FileName(stem).append(kSideFileEnding),
+                 [&] { AddSprites(asset, stem, SideFile(stem), *texture); });
     } else {
         const auto object = Cast<Asset>(type->Create());
         object->Import(asset.content);
@@ -147,7 +155,8 @@ ImportedAsset Importer::ImportFile(const std::string& path) const {
 ImportedAsset Importer::ImportAtlas(const std::string& folder) const {
     std::vector<std::string> stems;
     std::vector<std::shared_ptr<Texture2D>> images;
-    for (auto file = files_.lower_bound(folder + "/"); file != files_.end() && file->first.starts_with(folder + "/"); ++file) {
+    for (auto file = files_.lower_bound(folder + "/"); file != files_.end() && file->first.starts_with(folder + "/");
+         ++file) {
         const auto& [path, content] = *file;
         if (path.ends_with(kSideFileEnding) || Path::Folder(path) != folder) continue;
         stems.push_back(WithoutEnding(path, Path::Extension(path)));

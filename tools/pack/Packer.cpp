@@ -46,7 +46,8 @@ void AddAsset(Bundle& bundle, const ImportedAsset& asset) {
         for (const int place : bundle.index.Named(entry.name)) {
             const BundleIndex::Entry& other = bundle.index.Entries()[place];
             if (other.type != entry.type || !EqualsIgnoreCase(other.owner, entry.owner)) continue;
-            throw ContentException(Format("{0}: {1} already gives a {2} named \"{3}\"", entry.source, other.source, entry.type, entry.name));
+            throw ContentException(Format("{0}: {1} already gives a {2} named \"{3}\"", entry.source, other.source,
+                                          entry.type, entry.name));
         }
         bundle.index.Add(entry);
     }
@@ -87,7 +88,11 @@ Bundle PlatformBundle(const Bundles& bundles) {
     }
     const std::string name = AssetBundleManifest::kAssetName;
     Bundle platform(Package::kPlatform);
-    platform.index.Add({.owner = name, .name = name, .type = manifest->GetType().FullName(), .source = name, .fields = ToJson(manifest)});
+    platform.index.Add({.owner = name,
+                        .name = name,
+                        .type = manifest->GetType().FullName(),
+                        .source = name,
+                        .fields = ToJson(manifest)});
     return platform;
 }
 
@@ -96,7 +101,8 @@ std::string WriteBundle(const std::string& folder, const Bundle& bundle) {
     const std::string path = ConfinePath(folder, bundle.index.Name());
     ZipWriter archive(path);
     archive.Add(BundleIndex::kFileName, AsBytes(bundle.index.ToString()), {.level = 0});
-    for (const ImportedAsset* asset : bundle.assets) archive.Add(asset->entries.front().source, asset->content, {.level = 0});
+    for (const ImportedAsset* asset : bundle.assets)
+        archive.Add(asset->entries.front().source, asset->content, {.level = 0});
     archive.Finish();
     return path;
 }
@@ -153,8 +159,9 @@ void WriteBundles(const std::string& folder, const Bundles& bundles, const std::
         return name == kBuiltInBundle ? std::string() : CatalogueLines(bundle, ReadFile(path));
     });
     WriteBundle(bundleFolder, PlatformBundle(bundles));
-    WriteAtomically(Path::Combine(bundleFolder, "AssetDatabase.manifest"),
-                    Format("Version={0}\nName={1}\n{2}", VersionCode(resourceVersion), resourceVersion, Join("", lines)));
+    WriteAtomically(
+        Path::Combine(bundleFolder, "AssetDatabase.manifest"),
+        Format("Version={0}\nName={1}\n{2}", VersionCode(resourceVersion), resourceVersion, Join("", lines)));
 }
 
 }  // namespace
@@ -200,9 +207,11 @@ void Packer::Write(const std::string& folder) const {
     const auto descriptions = Locating(Package::kDescriptionFile, [&] { return DescribingFiles(settings); });
 
     const Importer importer(files_);
-    const auto assets = ForEachInParallel(importer.Sources(), [&](const std::string& path) { return importer.Import(path); });
+    const auto assets =
+        ForEachInParallel(importer.Sources(), [&](const std::string& path) { return importer.Import(path); });
     const Bundles bundles = Gather(assets);
-    if (const std::string scene = settings["firstScene"].AsText(); !scene.empty() && !Has(bundles, AssetAddress::Of(scene))) {
+    if (const std::string scene = settings["firstScene"].AsText();
+        !scene.empty() && !Has(bundles, AssetAddress::Of(scene))) {
         throw ContentException(Format("{0}: firstScene: There is no scene \"{1}\"", Package::kDescriptionFile, scene));
     }
 

@@ -114,8 +114,8 @@ std::shared_ptr<BundleContent::Decoding> BundleContent::StartDecoding(int place)
     Slot& slot = slots_[place];
     if (slot.live) return nullptr;
     if (const auto started = slot.decoding.lock()) return started;
-    const auto decoding = std::make_shared<Decoding>(
-        Workers::Run([self = shared_from_this(), place] { return self->Decode(place); }));
+    const auto decoding =
+        std::make_shared<Decoding>(Workers::Run([self = shared_from_this(), place] { return self->Decode(place); }));
     slot.decoding = decoding;
     return decoding;
 }

@@ -53,7 +53,8 @@ void ObjectBuilder::AddChildren(const Ref<GameObject>& parent, const Json& child
     }
 }
 
-Ref<GameObject> ObjectBuilder::MakeObject(const Ref<GameObject>& parent, const std::string& name, const Json& json) const {
+Ref<GameObject> ObjectBuilder::MakeObject(const Ref<GameObject>& parent, const std::string& name,
+                                          const Json& json) const {
     if (!json.Has("template")) return GameObject::Create(name, parent->GetTransform());
     const auto original = Locating("template", [&] {
         return Cast<GameObject>(FieldReader{.home = home_}.ReadAsset(json["template"].AsText(), TypeOf<GameObject>()));
@@ -63,7 +64,8 @@ Ref<GameObject> ObjectBuilder::MakeObject(const Ref<GameObject>& parent, const s
     return copy;
 }
 
-void ObjectBuilder::Apply(const Ref<GameObject>& object, const std::string& key, const Json& value, const std::string& path) {
+void ObjectBuilder::Apply(const Ref<GameObject>& object, const std::string& key, const Json& value,
+                          const std::string& path) {
     if (key == "name") return object->SetName(value.AsText());
     if (key == "active") return object->SetActive(value.AsBool());
     if (key == "layer") {
@@ -77,7 +79,8 @@ void ObjectBuilder::Apply(const Ref<GameObject>& object, const std::string& key,
     }
 }
 
-void ObjectBuilder::AddComponents(const Ref<GameObject>& object, const std::string& key, const Json& value, const std::string& path) {
+void ObjectBuilder::AddComponents(const Ref<GameObject>& object, const std::string& key, const Json& value,
+                                  const std::string& path) {
     const Type& type = TypeNamed(key, TypeOf<Component>());
     // Those that a nested template or another component brought along are used first.
     std::vector<Ref<Component>> present = object->GetComponents(type);
@@ -85,7 +88,8 @@ void ObjectBuilder::AddComponents(const Ref<GameObject>& object, const std::stri
     const std::vector<Json> instances = value.IsArray() ? value.Items() : std::vector{value};
     for (std::size_t i = 0; i < instances.size(); ++i) {
         const Ref<Component> component = i < present.size() ? present[i] : object->AddComponent(type);
-        pending_.push_back({object, type.IsA(TypeOf<Transform>()) ? nullptr : component, instances[i], path + ": " + key});
+        pending_.push_back(
+            {object, type.IsA(TypeOf<Transform>()) ? nullptr : component, instances[i], path + ": " + key});
     }
 }
 

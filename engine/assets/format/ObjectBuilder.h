@@ -26,7 +26,8 @@ private:
     void AddChildren(const Ref<GameObject>& parent, const Json& children, const std::string& parentPath);
     Ref<GameObject> MakeObject(const Ref<GameObject>& parent, const std::string& name, const Json& json) const;
     void Apply(const Ref<GameObject>& object, const std::string& key, const Json& value, const std::string& path);
-    void AddComponents(const Ref<GameObject>& object, const std::string& key, const Json& value, const std::string& path);
+    void AddComponents(const Ref<GameObject>& object, const std::string& key, const Json& value,
+                       const std::string& path);
     std::vector<Ref<GameObject>> Finish(const Ref<Transform>& root);
 
     BundleContent* home_;

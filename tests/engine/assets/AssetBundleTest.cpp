@@ -67,7 +67,8 @@ TEST_F(Bundles, OneNameCarriesSeveralTypesAndALiveAssetLoadsAsTheSameObject) {
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("Game.Hotfix.dll")->GetBytes(), code);
     EXPECT_FALSE(bundle->LoadAsset<GameObject>("Shop"));
     EXPECT_FALSE(bundle->LoadAsset("Shop.png"));
-    EXPECT_THAT(Names(bundle->LoadAllAssets(TypeOf<TextAsset>())), ElementsAre("Game.Hotfix.dll:TextAsset", "Shop:TextAsset"));
+    EXPECT_THAT(Names(bundle->LoadAllAssets(TypeOf<TextAsset>())),
+                ElementsAre("Game.Hotfix.dll:TextAsset", "Shop:TextAsset"));
     EXPECT_EQ(bundle->LoadAllAssets().size(), 4u);
 }
 
@@ -90,7 +91,8 @@ TEST_F(Bundles, ASideFileSetsBordersAndCutsSubSprites) {
 
 TEST_F(Bundles, AnAtlasFolderBecomesOneTextureWhoseSpritesDoNotTouch) {
     const auto colorOf = [](int i) { return Color32{static_cast<std::uint8_t>(i), 9, 9, 255}; };
-    for (int i = 0; i < 40; ++i) content.AddImage("UI/Icons.atlas/" + std::to_string(i) + ".png", 3 + i, 30 - i / 2, colorOf(i));
+    for (int i = 0; i < 40; ++i)
+        content.AddImage("UI/Icons.atlas/" + std::to_string(i) + ".png", 3 + i, 30 - i / 2, colorOf(i));
     content.Add("UI/Icons.atlas/7.sprite.json", R"({"border": [2, 2, 2, 2]})").Install();
     const auto atlas = OpenPackaged("ui.vessel3d")->LoadAsset<SpriteAtlas>("Icons");
 
@@ -140,7 +142,9 @@ TEST_F(Bundles, AMissingOrMismatchingFileGivesNone) {
 }
 
 TEST_F(Bundles, AsynchronousLoadsDecodeWhatTheyNeedOnWorkersAndEndInALaterFrame) {
-    content.Add("Food/Soup.recipe", "water").Add("UI/Home.template.json", R"({"Kitchen": {"recipe": "@Food/Soup"}})").Install();
+    content.Add("Food/Soup.recipe", "water")
+        .Add("UI/Home.template.json", R"({"Kitchen": {"recipe": "@Food/Soup"}})")
+        .Install();
     OpenPackaged("food.vessel3d");
     const auto opening = AssetBundle::OpenAsync(BundlePath("ui.vessel3d"));
     EXPECT_FALSE(opening->IsDone());
@@ -168,7 +172,9 @@ TEST_F(Bundles, AsynchronousLoadsDecodeWhatTheyNeedOnWorkersAndEndInALaterFrame)
 }
 
 TEST_F(Bundles, ADamagedBundleGivesAnErrorOrItsTrueContent) {
-    content.AddImage("UI/Frame.png").Add("UI/Shop.template.json", R"({"Card": {"cost": 12, "sprite": "@Frame"}})").Install();
+    content.AddImage("UI/Frame.png")
+        .Add("UI/Shop.template.json", R"({"Card": {"cost": 12, "sprite": "@Frame"}})")
+        .Install();
     Console::SetEcho(false);
     const std::vector<Bytes> variants = Damaged(ReadFile(BundlePath("ui.vessel3d")));
     std::size_t refused = 0;
@@ -190,7 +196,8 @@ TEST_F(Bundles, ADamagedBundleGivesAnErrorOrItsTrueContent) {
 TEST_F(Bundles, DamagedTemplatesAndImagesInASoundArchiveGiveErrors) {
     Console::SetEcho(false);
     const auto image = New<Texture2D>(5, 5);
-    const Bytes text = ToBytes(R"({"Card": {"cost": 1, "others": ["A"]}, "children": {"A": {"layer": 2, "Card": [{}]}}})");
+    const Bytes text =
+        ToBytes(R"({"Card": {"cost": 1, "others": ["A"]}, "children": {"A": {"layer": 2, "Card": [{}]}}})");
     const std::pair<const char*, Bytes> sources[] = {{"Engine.GameObject", text},
                                                      {"Engine.Texture2D", image->EncodeToPNG()},
                                                      {"Engine.Texture2D", image->EncodeToJPG()}};

@@ -15,7 +15,8 @@ using Packing = ContentTest;
 
 std::map<std::string, Bytes> FilesIn(const std::string& folder) {
     std::map<std::string, Bytes> files;
-    for (const std::string& path : ListFiles(folder, Listing::Recursive)) files[path.substr(folder.size() + 1)] = ReadFile(path);
+    for (const std::string& path : ListFiles(folder, Listing::Recursive))
+        files[path.substr(folder.size() + 1)] = ReadFile(path);
     return files;
 }
 
@@ -27,9 +28,12 @@ TEST_F(Packing, WritesTheCatalogueAndTheVersionFiles) {
         .Install();
 
     const Bytes bundle = ReadFile(BundlePath("assets/ui.vessel3d"));
-    EXPECT_THAT(SplitLines(ReadTextFile(BundlePath("AssetDatabase.manifest"))),
-                ElementsAre("Version=1020300", testing::_, Format("assets/ui.vessel3d|{0}|{1}", Crc32(bundle), ToHex(Md5(bundle))), "Frame,32|Note,5"));
-    EXPECT_EQ(ReadTextFile(folder / "package/Version.ini"), "PackageVersionName = 1.2.0\nAssemblyVersionName = 1.2.0\nChannelType = web\n");
+    EXPECT_THAT(
+        SplitLines(ReadTextFile(BundlePath("AssetDatabase.manifest"))),
+        ElementsAre("Version=1020300", testing::_,
+                    Format("assets/ui.vessel3d|{0}|{1}", Crc32(bundle), ToHex(Md5(bundle))), "Frame,32|Note,5"));
+    EXPECT_EQ(ReadTextFile(folder / "package/Version.ini"),
+              "PackageVersionName = 1.2.0\nAssemblyVersionName = 1.2.0\nChannelType = web\n");
     EXPECT_EQ(ReadTextFile(folder / "package/Resource.ini"), "ResourceVersionName = 1.2.3\nBaseVersionName = 1.2.0\n");
     const ZipReader archive(bundle);
     for (const ZipEntry& entry : archive.Entries()) EXPECT_EQ(entry.compressedSize, entry.size);
@@ -37,7 +41,8 @@ TEST_F(Packing, WritesTheCatalogueAndTheVersionFiles) {
 
 TEST_F(Packing, TheManifestAnswersIndirectDependenciesEvenInACircle) {
     content.Add("A/One.template.json", R"({"template": "@B/Two"})")
-        .Add("B/Two.template.json", R"({"Card": {"sprite": "@C/Dot", "target": "@A/Leaf", "material": "@Resources/Plain"}})")
+        .Add("B/Two.template.json",
+             R"({"Card": {"sprite": "@C/Dot", "target": "@A/Leaf", "material": "@Resources/Plain"}})")
         .Add("A/Leaf.template.json", "{}")
         .Add("Resources/Plain.mat.json", "{}")
         .AddImage("C/Dot.png")
@@ -63,7 +68,8 @@ TEST_F(Packing, IsReproducibleAndALaterVersionDiffersOnlyWhereItsSourcesDo) {
     for (const auto& [path, bytes] : FilesIn(folder / "second")) {
         if (bytes != first.at(path)) changed.push_back(path);
     }
-    EXPECT_THAT(changed, ElementsAre("AssetBundles/Android/AssetDatabase.manifest", "AssetBundles/Android/data.vessel3d", "Resource.ini"));
+    EXPECT_THAT(changed, ElementsAre("AssetBundles/Android/AssetDatabase.manifest",
+                                     "AssetBundles/Android/data.vessel3d", "Resource.ini"));
 }
 
 TEST_F(Packing, AMistakeNamesItsPlaceAndLeavesTheOldPackage) {
@@ -74,12 +80,14 @@ TEST_F(Packing, AMistakeNamesItsPlaceAndLeavesTheOldPackage) {
     };
     const Case cases[] = {
         {"UI/A.template.json", "{\n\"Card\": }", "UI/A.template.json: parse error at line 2"},
-        {"UI/A.scene.json", R"({"Row": {"Card": {"sprite": "@Gone"}}})", "UI/A.scene.json: Row.Card.sprite: There is no asset \"@UI/Gone\""},
+        {"UI/A.scene.json", R"({"Row": {"Card": {"sprite": "@Gone"}}})",
+         "UI/A.scene.json: Row.Card.sprite: There is no asset \"@UI/Gone\""},
         {"Resources/A.template.json", R"({"Card": {"sprite": "@UI/Frame"}})", "cannot refer into a bundle"},
         {"UI/A.asset.json", "{}", "$type"},
         {"UI/A.png", "no image", "UI/A.png: "},
         {"UI/Frame.sprite.json", R"({"bordr": [1]})", "Frame.sprite.json: bordr: Sprite has no such field"},
-        {"UI/Frame.sprite.json", R"({"sprites": {"A": {"rect": [2, 0, 4, 4]}}})", "sprites.A: rect: It reaches outside"},
+        {"UI/Frame.sprite.json", R"({"sprites": {"A": {"rect": [2, 0, 4, 4]}}})",
+         "sprites.A: rect: It reaches outside"},
         {"UI/Fram.sprite.json", "{}", "UI/Fram.sprite.json: There is no image"},
         {"ui/note.bytes", "", "UI/Note.txt already gives"},
         {"UI/A,B.txt", "", "UI/A,B.txt: A path cannot"},
@@ -97,8 +105,11 @@ TEST_F(Packing, AMistakeNamesItsPlaceAndLeavesTheOldPackage) {
 }
 
 TEST_F(Packing, TheProgramMergesRootsAndGeneratedFiles) {
-    for (const auto& [path, text] : {std::pair("shell/Data/A.txt", "shell"), {"shell/Data/B.txt", "shell"}, {"shell/.hidden", ""},
-                                     {"game/Data/B.txt", "game"}, {"built.so", "code"}}) {
+    for (const auto& [path, text] : {std::pair("shell/Data/A.txt", "shell"),
+                                     {"shell/Data/B.txt", "shell"},
+                                     {"shell/.hidden", ""},
+                                     {"game/Data/B.txt", "game"},
+                                     {"built.so", "code"}}) {
         WriteAtomically(folder / path, text);
     }
     const auto run = [&](const char* arguments) {
@@ -107,7 +118,8 @@ TEST_F(Packing, TheProgramMergesRootsAndGeneratedFiles) {
     ASSERT_EQ(run("--out package shell game/ --file Data/C.dll.bytes=built.so --set version=3.0.0"), 0);
 
     std::vector<std::string> texts;
-    for (const auto& asset : OpenPackaged("data.vessel3d")->LoadAllAssets()) texts.push_back(Cast<TextAsset>(asset)->Text());
+    for (const auto& asset : OpenPackaged("data.vessel3d")->LoadAllAssets())
+        texts.push_back(Cast<TextAsset>(asset)->Text());
     EXPECT_THAT(texts, ElementsAre("shell", "game", "code"));
     EXPECT_THAT(ReadTextFile(BundlePath("AssetDatabase.manifest")), testing::StartsWith("Version=3000000\n"));
     EXPECT_NE(run("--out package absent"), 0);

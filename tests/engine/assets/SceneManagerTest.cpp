@@ -18,7 +18,8 @@ protected:
     Scenes() {
         content.AddImage("Art/Sky.png", 512, 512)
             .Add("UI/Sign.template.json", R"({"Card": {"sprite": "@Art/Sky"}})")
-            .Add("scene/Town.scene.json", R"({"Mayor": {"Card": {"cost": 4, "target": "/Sign"}}, "Sign": {"template": "@UI/Sign"}})")
+            .Add("scene/Town.scene.json",
+                 R"({"Mayor": {"Card": {"cost": 4, "target": "/Sign"}}, "Sign": {"template": "@UI/Sign"}})")
             .Add("scene/Cave.scene.json", R"({"Bat": {}})")
             .Add("scene/Ruin.scene.json", R"({"Wall": {"Card": {"cost": true}}})")
             .Set("firstScene", "scene/Town")
@@ -31,7 +32,8 @@ protected:
     }
 
     static void OpenAll() {
-        for (const char* name : {"art.vessel3d", "ui.vessel3d", "scene/town", "scene/cave", "scene/ruin"}) OpenPackaged(name);
+        for (const char* name : {"art.vessel3d", "ui.vessel3d", "scene/town", "scene/cave", "scene/ruin"})
+            OpenPackaged(name);
     }
 
     std::vector<std::string> announced;
@@ -74,7 +76,8 @@ TEST_F(Scenes, AsynchronousLoadsArriveInTheOrderAsked) {
 TEST_F(Scenes, AFailedLoadKeepsTheLoadedOnes) {
     OpenAll();
     const auto cave = SceneManager::LoadScene("Cave");
-    for (const auto& [name, error] : {std::pair("Ruin", "scene/Ruin.scene.json: Wall: Card: cost"), std::pair("Moon", "\"Moon\"")}) {
+    for (const auto& [name, error] :
+         {std::pair("Ruin", "scene/Ruin.scene.json: Wall: Card: cost"), std::pair("Moon", "\"Moon\"")}) {
         EXPECT_FALSE(SceneManager::LoadScene(name));
         Finish(SceneManager::LoadSceneAsync(name));
         EXPECT_EQ(TakeLogs(error), 2);
@@ -99,7 +102,8 @@ TEST_F(Scenes, AMissingOrDamagedPackageThrowsOneLineThatNamesTheFile) {
         Package::Open(package);
         Package::LoadFirstScene();
     };
-    for (const char* name : {"package.json", "builtin.resources", "AssetBundles/Android/Android", "AssetBundles/Android/art.vessel3d"}) {
+    for (const char* name :
+         {"package.json", "builtin.resources", "AssetBundles/Android/Android", "AssetBundles/Android/art.vessel3d"}) {
         const auto failure = ThrowsMessage<Exception>(testing::AllOf(HasSubstr(name), testing::Not(HasSubstr("\n"))));
         const std::string path = package + "/" + name;
         const Bytes sound = ReadFile(path);

@@ -130,7 +130,8 @@ TEST_F(Templates, BuiltInResourcesAreFoundByNameFromCodeAndFromContent) {
 TEST_F(Templates, CollectionFreesOnlyWhatNothingUses) {
     for (const char* name : {"Held", "HeldByPart", "Unused", "Cell", "Configured"}) {
         content.AddImage(std::string("UI/") + name + ".png");
-        content.Add(std::string("UI/") + name + ".template.json", std::string(R"({"Card": {"sprite": "@)") + name + "\"}}");
+        content.Add(std::string("UI/") + name + ".template.json",
+                    std::string(R"({"Card": {"sprite": "@)") + name + "\"}}");
     }
     content.Add("UI/Row.template.json", R"({"Card": {"target": "@Cell"}})")
         .Add("UI/List.template.json", R"({"active": false, "Card": {"others": ["@Row"]}})")
