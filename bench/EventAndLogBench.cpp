@@ -2,6 +2,8 @@
 #include <cstdio>
 
 #include "bench/Bars.h"
+#include "engine/scene/GameObject.h"
+#include "frame/core/app/QZApplication.h"
 #include "frame/core/event/EventCenter.h"
 #include "frame/core/log/Log.h"
 #include "frame/core/log/LogStorage.h"
@@ -19,7 +21,8 @@ QZ_BENCHMARK(EventDispatch) {
     for (int i = 0; i < kOwners; ++i) {
         const auto owner = New<Object>();
         for (int k = 0; k < 3; ++k) {
-            const std::string name = i % 100 == 0 && k == 0 ? "PlayerGoldChanged" : Format("SomeOtherEvent{0:D3}", (i + k) % 300);
+            const std::string name =
+                i % 100 == 0 && k == 0 ? "PlayerGoldChanged" : Format("SomeOtherEvent{0:D3}", (i + k) % 300);
             EventCenter::instance().listen(name, listener, owner);
             plainList.emplace_back(name, listener);
         }
@@ -40,6 +43,7 @@ QZ_BENCHMARK(LogLines) {
     constexpr int kLines = 50'000;
     const test::TempFolder folder;
     LogStorage::SetLogFileName(folder / "log/");
+    engine::GameObject::Create()->AddComponent<QZApplication>();
     // The platform log is part of the cost, but not what is to be read here.
     if (!std::freopen("/dev/null", "w", stderr)) throw IOException("Cannot silence the platform log");
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "frame/core/app/QZApplication.h"
 #include "frame/core/event/EventCenter.h"
+#include "frame/core/event/EventManager.h"
 #include "frame/core/routine/VesselCoroutine.h"
 #include "frame/core/service/ServiceBehaviour.h"
 #include "runtime/Immortal.h"
@@ -76,8 +77,8 @@ Routine SystemManager::InitSystem() {
 }
 
 Routine SystemManager::Initialize() {
+    co_yield StartService(TypeOf<EventManager>());
     InitRawResolution();
-    co_return;
 }
 
 Routine SystemManager::StartService(const Type& type) {

@@ -20,7 +20,9 @@ public:
     CallbackList& operator=(const CallbackList&) = delete;
 
     /// A callback added twice runs twice.
-    void Add(Callback callback) { entries_.push_back({std::move(callback), ++lastSerial_}); }
+    void Add(Callback callback) {
+        entries_.push_back({std::move(callback), ++lastSerial_, pass_ ? pass_->reached : 0});
+    }
 
     /// Removes the first equal callback and tells whether there was one.
     bool Remove(const Callback& callback) {
@@ -61,20 +63,25 @@ private:
     struct Entry {
         Callback callback;
         std::uint64_t serial;
+        /// The serial of the callback that was running when this one was added, or 0.
+        std::uint64_t addedBy;
     };
 
     struct Pass {
-        /// A callback that binds itself anew often does so with a fresh lambda, which equals nothing.
+        /// A callback that binds itself anew often does so with a fresh lambda, which equals nothing. The same code
+        /// therefore counts as the same callback, but only where running it could go on without end.
         bool HasRun(const Entry& entry) const {
-            return entry.serial > lastOriginal &&
-                   std::ranges::any_of(spent, [&](const Callback& old) { return old.HasSameCode(entry.callback); });
+            return entry.serial > lastOriginal && std::ranges::any_of(spent, [&](const Entry& old) {
+                       const bool mayLoop = entry.addedBy == old.serial || entry.addedBy > lastOriginal;
+                       return mayLoop ? old.callback.HasSameCode(entry.callback) : old.callback == entry.callback;
+                   });
         }
 
         Pass* outer;
         std::uint64_t lastOriginal;
         std::uint64_t reached = 0;
         /// Those that ran and were then removed.
-        std::vector<Callback> spent;
+        std::vector<Entry> spent;
     };
 
     void Erase(typename std::vector<Entry>::iterator entry) {
@@ -82,7 +89,7 @@ private:
         const Entry removed = std::move(*entry);
         entries_.erase(entry);
         for (Pass* pass = pass_; pass; pass = pass->outer) {
-            if (removed.serial <= pass->reached) pass->spent.push_back(removed.callback);
+            if (removed.serial <= pass->reached) pass->spent.push_back(removed);
         }
     }
 

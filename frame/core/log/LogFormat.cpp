@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "engine/platform/MainThread.h"
 #include "engine/scene/Time.h"
+#include "frame/core/app/QZApplication.h"
 #include "runtime/text/DateTime.h"
 #include "runtime/text/Format.h"
 #include "runtime/text/Text.h"
@@ -37,8 +37,8 @@ std::pair<std::string_view, std::string_view> splitMaxMsg(std::string_view msg) 
 }  // namespace
 
 std::string LogFormat::AppendThreadInfo(std::string_view msg) {
-    if (!engine::MainThread::IsCurrent()) {
-        return Format("({0:#0.00})Thread<{1}>: {2}", engine::Time::Real(), gettid(), msg);
+    if (!QZApplication::IsMainThread()) {
+        return Format("({0:#0.00})Thread<{1}>: {2}", QZApplication::realtimeSinceStartup(), gettid(), msg);
     }
     return Format("({0:#0.00}){1}#: {2} {3}", engine::Time::Real(), engine::Time::FrameCount(), DateTime::Now(), msg);
 }

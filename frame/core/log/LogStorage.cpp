@@ -5,6 +5,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Console.h"
+#include "frame/core/app/QZFrameConfig.h"
 #include "runtime/Immortal.h"
 #include "runtime/io/Path.h"
 #include "runtime/io/Zip.h"
@@ -77,6 +78,7 @@ int DateCompareFileInfo::Compare(const FileSystemInfo& fi1, const FileSystemInfo
 std::string LogStorage::LogFileName() {
     const std::scoped_lock lock(writeLock());
     std::string& folder = Storage()._logFileDir_;
+    if (folder.empty()) folder = QZFrameConfig::Instance().LogFilePath();
     if (folder.empty()) folder = engine::Application::Get().persistentPath + "/log/";
     return folder;
 }

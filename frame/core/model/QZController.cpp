@@ -1,8 +1,17 @@
 #include "frame/core/model/QZController.h"
 
-namespace qz {
+#include "frame/core/app/SystemManager.h"
 
-QZController::QZController() : BindingOwner(*this, {}) {}
+namespace qz {
+namespace {
+
+engine::RoutineHandle StartOnSystemManager(Routine routine) {
+    return SystemManager::getInstance()->StartCoroutine(std::move(routine));
+}
+
+}  // namespace
+
+QZController::QZController() : BindingOwner(*this, [] { return RoutineStarter(StartOnSystemManager); }) {}
 
 void QZController::OnConstructed() {
     bindHelper().BindAllFromAttributes(false, false);

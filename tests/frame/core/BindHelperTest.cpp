@@ -1,5 +1,6 @@
 #include "frame/core/binding/BindHelper.h"
 
+#include "frame/core/app/SystemManager.h"
 #include "frame/core/model/InstanceManager.h"
 #include "frame/core/model/QZController.h"
 #include "frame/core/model/QZModel.h"
@@ -45,6 +46,7 @@ public:
                     BindModelAttribute(session, "Player", "Gold"));
         type.Method("Title", &Hud::Title, BindModelAttribute(session, "Title", false, false), BindEvent("Renamed"));
         type.Method("Own", &Hud::Own, BindModelAttribute("own", "Gold"));
+        type.Method("Blink", &Hud::Blink, BindModelAttribute(session, "Alarm", false, false));
         type.Method("Paid", &Hud::Paid, BindEvent("Paid"));
         type.Method("Joined", &Hud::Joined, BindEvent(TypeOf<Player>()));
     }
@@ -145,7 +147,7 @@ TEST_F(Binding, OneCallbackMayServeSeveralMembersButNoneTwice) {
     EXPECT_EQ(TakeLogs("重复绑定方法！已跳过！"), 1);
 
     hud->bindHelper().BindAllFromAttributes();
-    EXPECT_EQ(TakeLogs("跳过完全相同的BindModel特性重复绑定"), 4);
+    EXPECT_EQ(TakeLogs("跳过完全相同的BindModel特性重复绑定"), 5);
     EXPECT_EQ(TakeLogs("重复绑定事件监听！已跳过！"), 3);
 
     hud->UnbindModel(other, "Gold", note);
@@ -155,6 +157,7 @@ TEST_F(Binding, OneCallbackMayServeSeveralMembersButNoneTwice) {
 }
 
 TEST_F(Binding, RunsEachMatchingCallbackOnceOnDemand) {
+    hud->UnbindModel(session, "Alarm");
     hud->BindModel(other, "Gold", {hud.get(), &Hud::Gold}, false);
     hud->BindModel(other, "Level", [&] { hud->calls += "L"; }, false);
     const std::pair<Action, std::string> cases[] = {
@@ -185,6 +188,20 @@ TEST_F(Binding, CallbackThatBindsItselfAnewRunsOnce) {
     bind();
     EXPECT_EQ(Change(other), "r");
     EXPECT_EQ(Change(other), "r");
+}
+
+TEST_F(Binding, RoutinesRunOnTheSystemManagerAndOutlastTheController) {
+    engine::GameObject::Create()->AddComponent<SystemManager>();
+    hud->BindModel(other, "Gold", {hud.get(), &Hud::Blink});
+    hud->UnbindModel(other, "Gold", {hud.get(), &Hud::Blink});
+    EXPECT_EQ(Change(other), "on");
+    Step(2);
+    EXPECT_EQ(Calls(), "off");
+
+    EXPECT_EQ(Change(session, "Alarm"), "on");
+    hud->Dispose();
+    Step(2);
+    EXPECT_EQ(Calls(), "off");
 }
 
 TEST_F(Binding, TypedListenerTakesTheFirstArgument) {

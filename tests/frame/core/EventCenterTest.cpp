@@ -1,6 +1,8 @@
 #include "frame/core/event/EventCenter.h"
 
 #include "engine/scene/Script.h"
+#include "frame/core/app/SystemManager.h"
+#include "frame/core/event/EventManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace qz {
@@ -32,23 +34,29 @@ protected:
 
 TEST_F(EventCenterTest, DropsNullArgumentsAndCallsArgumentListenersFirst) {
     center.listen("E", Note("plain"), a);
-    center.listen("E", [&](const EventListArgs& args) {
-        EXPECT_EQ(args.Length(), 2);
-        EXPECT_TRUE(args[2].IsNone());
-        EXPECT_THROW(args[-1], ArgumentOutOfRangeException);
-        calls += args[0].ToString() + args[1].ToString();
-    }, a);
+    center.listen(
+        "E",
+        [&](const EventListArgs& args) {
+            EXPECT_EQ(args.Length(), 2);
+            EXPECT_TRUE(args[2].IsNone());
+            EXPECT_THROW(args[-1], ArgumentOutOfRangeException);
+            calls += args[0].ToString() + args[1].ToString();
+        },
+        a);
     EventCenter::Trigger("E", 1, nullptr, std::shared_ptr<Owner>(), "x");
     EXPECT_EQ(std::exchange(calls, {}), "1xplain");
     EXPECT_EQ(Dispatch("e"), "");
 }
 
 TEST_F(EventCenterTest, NewOwnerTakesTheLastFreedPlaceAndWaitsForTheNextDispatch) {
-    center.listen("E", [&] {
-        center.RemoveObserver(a);
-        center.RemoveObserver(b);
-        center.listen("E", Note("d"), d);
-    }, a);
+    center.listen(
+        "E",
+        [&] {
+            center.RemoveObserver(a);
+            center.RemoveObserver(b);
+            center.listen("E", Note("d"), d);
+        },
+        a);
     center.listen("E", Note("a"), a);
     center.listen("E", Note("b"), b);
     center.listen("E", Note("c"), c);
@@ -133,6 +141,27 @@ TEST_F(EventCenterTest, PublishesUnderTheNameOfAType) {
     EventCenterExtension::trigger(center, TypeOf<Owner>(), b);
     center.trigger("Test.Events.Owner");
     EXPECT_THAT(received, testing::ElementsAre(b, nullptr));
+}
+
+using EventService = test::EngineTest;
+
+TEST_F(EventService, IsStartedByTheSystemManagerAndCallsEverySubscription) {
+    engine::GameObject::Create()->AddComponent<SystemManager>();
+    ASSERT_TRUE(StepUntil([] { return bool(Services::GetService<IEventService>()); }));
+    const auto service = Services::GetService<IEventService>();
+    std::string names;
+    const EventRaiseEvent::Listener handler = [&](Object& sender, const EventRaiseEventArgs& args) {
+        EXPECT_EQ(&sender, AsObject(service.Get()));
+        names += args.RaisedEvent->EventName;
+    };
+
+    service->Notify(nullptr);
+    service->AddEventRaise(handler);
+    service->AddEventRaise(handler);
+    service->Notify(New<events::Event>("a"));
+    service->RemoveEventRaise(handler);
+    service->Notify(New<events::Event>("b"));
+    EXPECT_EQ(names, "aab");
 }
 
 }  // namespace

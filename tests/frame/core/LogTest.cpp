@@ -3,6 +3,7 @@
 #include <fstream>
 #include <thread>
 
+#include "frame/core/app/QZApplication.h"
 #include "frame/core/log/LogStorage.h"
 #include "runtime/io/File.h"
 #include "runtime/io/Path.h"
@@ -83,6 +84,7 @@ TEST_F(LogTest, SilentVariantsAndBadTemplatesLogNothing) {
 }
 
 TEST_F(LogTest, PrefixTellsTheFrameOrTheThread) {
+    engine::GameObject::Create()->AddComponent<QZApplication>();
     Step(2, 0.75);
     Log::Warn("main");
     std::thread([] { Log::Warn("worker"); }).join();
@@ -90,7 +92,7 @@ TEST_F(LogTest, PrefixTellsTheFrameOrTheThread) {
     const DateTime now = DateTime::Now();
     EXPECT_EQ(LogStorage::CurrentFilePath(), logFolder + now.ToString("yyyy_MM_dd/HH_mm_ss"));
     EXPECT_THAT(FileLines(), ElementsAre(Format("[{0:HH:mm:ss}](1.50)2#: {0} main", now),
-                                         MatchesRegex(R"(\[[0-9:]{8}\]\([0-9]+\.[0-9]{2}\)Thread<[0-9]+>: worker)")));
+                                         MatchesRegex(R"(\[[0-9:]{8}\]\(1\.50\)Thread<[0-9]+>: worker)")));
 }
 
 TEST(LogFormat, MarksOnlyTheFirstLine) {
@@ -103,7 +105,8 @@ TEST(LogFormat, MarksOnlyTheFirstLine) {
         {wide + "文\nb", red(wide) + "文\nb"},
     };
     for (const auto& [text, marked] : cases) EXPECT_EQ(LogFormat::FormatColorLog(text, LogColor::Red), marked);
-    EXPECT_EQ(LogFormat::FormatColorSizeLog("a\nb", LogColor::Fuchsia, 9), "<color=#FF00FF><size=9>a</size></color>\nb");
+    EXPECT_EQ(LogFormat::FormatColorSizeLog("a\nb", LogColor::Fuchsia, 9),
+              "<color=#FF00FF><size=9>a</size></color>\nb");
 }
 
 TEST_F(LogTest, LinesOfManyThreadsStayWhole) {
@@ -124,7 +127,8 @@ TEST_F(LogTest, LinesOfManyThreadsStayWhole) {
 TEST_F(LogTest, FirstLineKeepsTheThreeFoldersThatWereMadeLast) {
     MakeFiles({"e/1", "d/1", "a/1", "b/1", "c/1"});
     LogStorage::WriteLog("line");
-    EXPECT_THAT(ListFolders(logFolder), ElementsAre(HasSubstr("/2024_03_1"), EndsWith("a"), EndsWith("b"), EndsWith("c")));
+    EXPECT_THAT(ListFolders(logFolder),
+                ElementsAre(HasSubstr("/2024_03_1"), EndsWith("a"), EndsWith("b"), EndsWith("c")));
 }
 
 TEST_F(LogTest, ReopeningLeavesAFileThatIsPastFiveMebibytes) {
@@ -190,8 +194,8 @@ TEST_F(LogTest, InfoZipReadsTheExport) {
         LogStorage::LogFilesToZipStream(3, 3, archive);
     }
 
-    const std::string command = "cd " + folder.Path() +
-                                " && unzip -tq export.zip && unzip -Z1 export.zip >names && unzip -p export.zip >all";
+    const std::string command =
+        "cd " + folder.Path() + " && unzip -tq export.zip && unzip -Z1 export.zip >names && unzip -p export.zip >all";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_THAT(SplitLines(ReadTextFile(folder / "names")),
                 ElementsAre(Path::FileName(LogStorage::CurrentFilePath()) + ".txt", "08_00_00.txt", "08_00_00.txt"));

@@ -78,6 +78,19 @@ TEST_F(Models, RemovalDuringAChangeSkipsNothingAndRebindingDoesNotLoop) {
     EXPECT_EQ(Change(), "dbc");
 }
 
+TEST_F(Models, CallbacksThatRebindEachOtherWithFreshLambdasComeToAnEnd) {
+    std::vector<Action> bound;
+    Action rebindAll;
+    rebindAll = [&] {
+        for (const Action& act : bound) wallet->UnObserveProperty("Gold", act);
+        if (calls.size() > 20) return;
+        bound = {[&] { calls += "a", rebindAll(); }, [&] { calls += "b", rebindAll(); }};
+        for (const Action& act : bound) wallet->ObserveProperty("Gold", act);
+    };
+    rebindAll();
+    EXPECT_EQ(Change(), "ab");
+}
+
 TEST_F(Models, ObserverListIsCopiedForAPass) {
     const auto first = New<Auditor>(), second = New<Auditor>();
     for (const auto& observer : {first, second, first, {}}) wallet->addObserver(observer);
@@ -106,7 +119,8 @@ TEST_F(Models, RemovalDisposesTheRegisteredInstance) {
     InstanceManager::RemoveTypeInheritInstances<Wallet>();
     EXPECT_TRUE(purse->IsDisposed());
     EXPECT_THROW(InstanceManager::GetManager().getInstance(TypeOf<EventCenter>()), InvalidCastException);
-    EXPECT_EQ(InstanceManager::GetManager().ToStructString(), "[QZFrame.InstanceManager num:1]\n0) Test.Models.Auditor\n");
+    EXPECT_EQ(InstanceManager::GetManager().ToStructString(),
+              "[QZFrame.InstanceManager num:1]\n0) Test.Models.Auditor\n");
 }
 
 TEST_F(Models, OnlyModelsThatAreNotNamedAreDropped) {
