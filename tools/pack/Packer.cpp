@@ -153,15 +153,16 @@ std::map<std::string, std::string> DescribingFiles(const Json& settings) {
 void WriteBundles(const std::string& folder, const Bundles& bundles, const std::string& resourceVersion) {
     const std::string bundleFolder = Path::Combine(folder, Package::kBundleFolder);
     RemoveFolder(bundleFolder);
-    const std::vector<std::string> lines = ForEachInParallel(bundles, [&](const Bundles::value_type& item) {
-        const auto& [name, bundle] = item;
-        const std::string path = WriteBundle(name == kBuiltInBundle ? folder : bundleFolder, bundle);
-        return name == kBuiltInBundle ? std::string() : CatalogueLines(bundle, ReadFile(path));
+    ForEachInParallel(bundles, [&](const Bundles::value_type& item) {
+        return WriteBundle(item.first == kBuiltInBundle ? folder : bundleFolder, item.second);
     });
     WriteBundle(bundleFolder, PlatformBundle(bundles));
-    WriteAtomically(
-        Path::Combine(bundleFolder, "AssetDatabase.manifest"),
-        Format("Version={0}\nName={1}\n{2}", VersionCode(resourceVersion), resourceVersion, Join("", lines)));
+
+    std::string catalogue = Format("Version={0}\nName={1}\n", VersionCode(resourceVersion), resourceVersion);
+    for (const auto& [name, bundle] : bundles) {
+        if (name != kBuiltInBundle) catalogue += CatalogueLines(bundle, ReadFile(Path::Combine(bundleFolder, name)));
+    }
+    WriteAtomically(Path::Combine(bundleFolder, "AssetDatabase.manifest"), catalogue);
 }
 
 }  // namespace
