@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "runtime/ScopeExit.h"
 #include "runtime/text/Format.h"
 
 namespace qz::engine {
@@ -12,6 +13,8 @@ using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_F
 
 void LoadCodecs() {
     [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // SDL keeps an error text for each thread, and frees it by itself only for the threads that it started.
+    static thread_local const ScopeExit freeErrorText(SDL_TLSCleanup);
 }
 
 [[noreturn]] void Reject(const std::string& reason) {
