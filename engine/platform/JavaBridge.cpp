@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/platform/MainThread.h"
 #include "runtime/Immortal.h"
 #include "runtime/text/Text.h"
 
@@ -18,6 +19,8 @@ Bridge& State() {
     static Immortal<Bridge> bridge;
     return *bridge;
 }
+
+thread_local int attachments = 0;
 
 }  // namespace
 
@@ -44,6 +47,18 @@ Value JavaBridge::Invoke(std::string_view className, std::string_view method, Va
     if (recorder) recorder(call);
     if (!handler) throw JavaException("No such method: " + call.className + "." + call.method);
     return handler(call.arguments);
+}
+
+void JavaBridge::AttachCurrentThread() {
+    ++attachments;
+}
+
+void JavaBridge::DetachCurrentThread() {
+    if (attachments > 0) --attachments;
+}
+
+bool JavaBridge::IsCurrentThreadAttached() {
+    return attachments > 0 || MainThread::IsCurrent();
 }
 
 }  // namespace qz::engine

@@ -32,7 +32,34 @@ public:
         [[maybe_unused]] const Value result = Invoke(className, method, {Value::Of(args)...});
         if constexpr (!std::is_void_v<Result>) return result.As<Result>();
     }
+    /// A static field is read like a method of its name.
+    template <class Result>
+    static Result GetStatic(std::string_view className, std::string_view field) {
+        return CallStatic<Result>(className, field);
+    }
     static Value Invoke(std::string_view className, std::string_view method, ValueList arguments);
+
+    /// A worker attaches itself to the Java side around its calls; the calls nest.
+    static void AttachCurrentThread();
+    static void DetachCurrentThread();
+    static bool IsCurrentThreadAttached();
 };
+
+/// An object on the Java side. Its methods are answered by the handlers of its class.
+struct JavaObject {
+    QZ_STRUCT(JavaObject, "Engine.JavaObject")
+
+    std::string className;
+
+    template <class Result = void, class... Args>
+    Result Call(std::string_view method, const Args&... args) const {
+        return JavaBridge::CallStatic<Result>(className, method, args...);
+    }
+    std::string ToString() const { return className; }
+    bool operator==(const JavaObject&) const = default;
+};
+
+/// The engine's own Java class, whose static field "currentActivity" is the running activity.
+inline constexpr std::string_view kJavaPlayerClass = "com.qzframe.engine.Player";
 
 }  // namespace qz::engine
