@@ -18,7 +18,9 @@ public:
     static bool SetClass(T& currentValue, const std::type_identity_t<T>& newValue) {
         return SetStruct(currentValue, newValue);
     }
-    static bool SetColor(engine::Color& currentValue, engine::Color newValue) { return SetStruct(currentValue, newValue); }
+    static bool SetColor(engine::Color& currentValue, engine::Color newValue) {
+        return SetStruct(currentValue, newValue);
+    }
 };
 
 }  // namespace qz

@@ -4,11 +4,12 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "frame/core/app/QZApplication.h"
 #include "frame/core/event/EventCenter.h"
 #include "frame/core/event/EventManager.h"
 #include "frame/core/routine/VesselCoroutine.h"
-#include "frame/core/service/ServiceBehaviour.h"
+#include "frame/core/service/ShaderManager.h"
 #include "runtime/Immortal.h"
 
 namespace qz {
@@ -78,6 +79,7 @@ Routine SystemManager::InitSystem() {
 
 Routine SystemManager::Initialize() {
     co_yield StartService(TypeOf<EventManager>());
+    if (EnableShaderManager()) co_yield StartService(TypeOf<ShaderManager>());
     InitRawResolution();
 }
 
@@ -154,6 +156,12 @@ Routine SystemManager::DoSetResolution(int width) {
     co_yield WaitForEndOfFrame();
     // First, so that a size which is refused leaves the cameras on.
     Screen::Get().SetResolution(width, height);
+    const std::vector<Ref<engine::Camera>> cameras = engine::Camera::All();
+    for (const auto& camera : cameras) camera->SetEnabled(false);
+    co_yield WaitForEndOfFrame();
+    for (const auto& camera : cameras) {
+        if (camera) camera->SetEnabled(true);
+    }
 }
 
 void SystemManager::EnableProfiler(bool enabl) {

@@ -5,6 +5,7 @@
 
 #include "engine/math/Math.h"
 #include "runtime/OrderedMap.h"
+#include "runtime/StableSort.h"
 
 namespace qz {
 
@@ -26,7 +27,9 @@ public:
     static void DictAddOrSet(TextMap& dict, const std::string& key, std::string val) { dict.Set(key, std::move(val)); }
     /// Empty for an absent key.
     static std::string DictGet(const TextMap& dict, const std::string& key) { return dict.GetOr(key); }
-    static engine::Vector3 SetVector(engine::Vector3 /*v*/, float newX, float newY, float newZ) { return {newX, newY, newZ}; }
+    static engine::Vector3 SetVector(engine::Vector3 /*v*/, float newX, float newY, float newZ) {
+        return {newX, newY, newZ};
+    }
 
     /// The module's classes that derive from `cType`, at any depth; none for no module.
     static std::optional<std::vector<const Type*>> GetAssemblyAllType(const Module* assembly, const Type& cType);
@@ -53,18 +56,22 @@ public:
     }
     /// An absent entry is made by `func`, added, and then shown to `init`.
     template <class K, class V>
-    static V& GetOrCreate(OrderedMap<K, V>& dict, const std::type_identity_t<K>& key, const std::type_identity_t<Delegate<V()>>& func, const std::type_identity_t<Delegate<void(V&)>>& init = nullptr) {
+    static V& GetOrCreate(OrderedMap<K, V>& dict, const std::type_identity_t<K>& key,
+                          const std::type_identity_t<Delegate<V()>>& func,
+                          const std::type_identity_t<Delegate<void(V&)>>& init = nullptr) {
         if (!dict.Contains(key) && dict.TryAdd(key, func()) && init) init(dict.At(key));
         return dict.At(key);
     }
 
     template <class K, class V>
-    static void DictListAdd(OrderedMap<K, std::vector<V>>& dict, const std::type_identity_t<K>& key, std::type_identity_t<V> val) {
+    static void DictListAdd(OrderedMap<K, std::vector<V>>& dict, const std::type_identity_t<K>& key,
+                            std::type_identity_t<V> val) {
         dict[key].push_back(std::move(val));
     }
     /// Removes the first equal value; an emptied list stays in the map.
     template <class K, class V>
-    static bool DictListRemove(OrderedMap<K, std::vector<V>>& dict, const std::type_identity_t<K>& key, const std::type_identity_t<V>& val) {
+    static bool DictListRemove(OrderedMap<K, std::vector<V>>& dict, const std::type_identity_t<K>& key,
+                               const std::type_identity_t<V>& val) {
         std::vector<V>* list = dict.Find(key);
         if (!list) return false;
         const auto found = std::ranges::find(*list, val);
@@ -79,10 +86,7 @@ public:
     /// Keeps the order of equal elements. `comparison` is negative when its first argument comes first.
     template <class T>
     static void StableSort(std::vector<T>& list, auto comparison) {
-        // Sorted apart, so that the comparison sees the list as it was and a throw loses nothing.
-        std::vector<T> sorted = list;
-        std::ranges::stable_sort(sorted, [&](const T& a, const T& b) { return comparison(a, b) < 0; });
-        list = std::move(sorted);
+        qz::StableSort(list, [&](const T& a, const T& b) { return comparison(a, b) < 0; });
     }
 };
 

@@ -21,7 +21,8 @@ public:
 
     void set(const K& key, V value) {
         if (CountOf(keyList) >= MaxCount) {
-            for (; !keyList.empty() && CountOf(keyList) > MaxCount * 0.7; keyList.pop_front()) dictionary.Remove(keyList.front());
+            for (; !keyList.empty() && CountOf(keyList) > MaxCount * 0.7; keyList.pop_front())
+                dictionary.Remove(keyList.front());
         }
         dictionary.Set(key, std::move(value));
         keyList.push_back(key);

@@ -40,7 +40,9 @@ public:
     List GetAll(const T& t) const { return ContainsKey(t) ? dictionary.at(t) : List(); }
     /// The key's first value, or a default one.
     K GetOne(const T& t) const { return ContainsKey(t) && !dictionary.at(t).empty() ? dictionary.at(t).front() : K(); }
-    bool Contains(const T& t, const K& k) const { return ContainsKey(t) && std::ranges::count(dictionary.at(t), k) > 0; }
+    bool Contains(const T& t, const K& k) const {
+        return ContainsKey(t) && std::ranges::count(dictionary.at(t), k) > 0;
+    }
     bool ContainsKey(const T& t) const { return dictionary.contains(t); }
 
     /// The smallest key; default values when there is none.

@@ -26,7 +26,9 @@ int Native::GetBatteryLevel() {
     return CallUtility<int>("GetBatteryLevel");
 }
 
-void Native::ScheduleNativeNotification(int iNotificationId, const std::string& pushTitle, const std::string& strPushMessage, const std::string& strParams, std::int64_t pushTimeInMillSeconds) {
+void Native::ScheduleNativeNotification(int iNotificationId, const std::string& pushTitle,
+                                        const std::string& strPushMessage, const std::string& strParams,
+                                        std::int64_t pushTimeInMillSeconds) {
     CallUtility("ScheduleNotification", iNotificationId, pushTitle, strPushMessage, strParams, pushTimeInMillSeconds);
 }
 
@@ -78,7 +80,8 @@ void Native::RestartApplication() {
     intent.Call("setFlags", kNewTaskAndClearTask);
     activity.Call("startActivity", intent);
     activity.Call("finish");
-    JavaBridge::CallStatic("android.os.Process", "killProcess", JavaBridge::CallStatic<int>("android.os.Process", "myPid"));
+    JavaBridge::CallStatic("android.os.Process", "killProcess",
+                           JavaBridge::CallStatic<int>("android.os.Process", "myPid"));
 }
 
 void Native::JNIAttachThread() {

@@ -18,7 +18,9 @@ public:
     static BatteryState GetBatteryState();
     static int GetBatteryLevel();
 
-    static void ScheduleNativeNotification(int iNotificationId, const std::string& pushTitle, const std::string& strPushMessage, const std::string& strParams, std::int64_t pushTimeInMillSeconds);
+    static void ScheduleNativeNotification(int iNotificationId, const std::string& pushTitle,
+                                           const std::string& strPushMessage, const std::string& strParams,
+                                           std::int64_t pushTimeInMillSeconds);
     static void UnscheduleNativeNotification(int iNotificationId);
 
     /// Refreshes the figures that the next three read.
@@ -42,7 +44,9 @@ public:
     static void InitNativeNotification() {}
     static void OpenReview(const std::string& /*url*/, bool /*inApp*/) {}
     static int TestOpenReview() { return -1; }
-    static void SaveInKeyChain(const std::string& /*service*/, const std::string& /*keyName*/, const std::string& /*keyText*/, const std::string& /*valueName*/, const std::string& /*valueText*/) {}
+    static void SaveInKeyChain(const std::string& /*service*/, const std::string& /*keyName*/,
+                               const std::string& /*keyText*/, const std::string& /*valueName*/,
+                               const std::string& /*valueText*/) {}
     static void DeleteKeyChainData(const std::string& /*service*/) {}
     static std::string GetValueFromKeChain(const std::string& /*service*/, const std::string& /*key*/) { return {}; }
 

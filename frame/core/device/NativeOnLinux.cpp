@@ -82,7 +82,8 @@ void RegisterUtility() {
     Answer(utility, "GetOtherPssMemory", [] { return totalPss - nativePss; });
     Answer(utility, "GetApnInfo", NetworkType);
     Answer(utility, "IsPlayingVideo", [] { return false; });
-    JavaBridge::Register(utility, "GetTotalSize", [](const ValueList& arguments) { return VolumeSize(arguments.at(0).As<std::string>()); });
+    JavaBridge::Register(utility, "GetTotalSize",
+                         [](const ValueList& arguments) { return VolumeSize(arguments.at(0).As<std::string>()); });
     for (const std::string method : {"ScheduleNotification", "UnscheduleNotification", "PlayVideo", "ShareFile"}) {
         Answer(utility, method, [method] { engine::Console::Warning(method + " is not available on this machine"); });
     }

@@ -12,7 +12,8 @@ std::shared_ptr<QZLocationModel> QZLocationController::locationModel() const {
     return InstanceManager::GetModel<QZLocationModel>();
 }
 
-void QZLocationController::GetLocation(Callback OnGetLocation, bool Refresh, float maxWaitSecond, float accuracyInMeters) {
+void QZLocationController::GetLocation(Callback OnGetLocation, bool Refresh, float maxWaitSecond,
+                                       float accuracyInMeters) {
     const auto model = locationModel();
     model->locationService = &LocationService::Get();
     if (!Refresh && model->Inited) return Answer(OnGetLocation, true);

@@ -53,13 +53,23 @@ private:
 /// Events that are named after the full name of a type, and carry one value of it.
 class EventCenterExtension {
 public:
+    /// The callback gets the event's first argument; one of another type fails inside the dispatch.
     template <class T>
-    static void listen(EventCenter& eventCenter, Delegate<void(std::shared_ptr<T>)> action, const Ref<Object>& target) {
+    static void listen(EventCenter& eventCenter, const std::string& eventName,
+                       Delegate<void(std::shared_ptr<T>)> action, const Ref<Object>& target) {
         EventNotifyCallback listener;
         if (action) listener = [action](const EventListArgs& args) { action(args[0].As<std::shared_ptr<T>>()); };
-        eventCenter.listen(TypeOf<T>().FullName(), std::move(listener), target);
+        eventCenter.listen(eventName, std::move(listener), target);
+    }
+    template <class T>
+    static void listen(EventCenter& eventCenter, Delegate<void(std::shared_ptr<T>)> action, const Ref<Object>& target) {
+        listen<T>(eventCenter, TypeOf<T>().FullName(), std::move(action), target);
     }
 
+    template <class T>
+    static void trigger(EventCenter& eventCenter, const std::shared_ptr<T>& obj) {
+        trigger(eventCenter, TypeOf<T>(), obj);
+    }
     static void trigger(EventCenter& eventCenter, const Type& type, const Value& obj) {
         eventCenter.trigger(type.FullName(), obj);
     }

@@ -30,7 +30,8 @@ float MathUtil::EaseOutBack(float t) {
     return u * u * (2.70158f * u + 1.70158f) + 1;
 }
 
-std::optional<Vector3> MathUtil::LinePlaneIntersection(Vector3 linePoint, Vector3 lineVec, Vector3 planeNormal, Vector3 planePoint) {
+std::optional<Vector3> MathUtil::LinePlaneIntersection(Vector3 linePoint, Vector3 lineVec, Vector3 planeNormal,
+                                                       Vector3 planePoint) {
     const float approach = glm::dot(lineVec, planeNormal);
     if (approach == 0) return std::nullopt;
     return linePoint + glm::dot(planePoint - linePoint, planeNormal) / approach * lineVec;

@@ -16,7 +16,9 @@ public:
 
     /// In degrees.
     static float Angle(float x, float y) { return std::atan2(y, x) * RadToDeg; }
-    static float SquaredDistance(float aX, float aY, float bX, float bY) { return (bX - aX) * (bX - aX) + (bY - aY) * (bY - aY); }
+    static float SquaredDistance(float aX, float aY, float bX, float bY) {
+        return (bX - aX) * (bX - aX) + (bY - aY) * (bY - aY);
+    }
     static float Distance(float aX, float aY, float bX, float bY) { return std::sqrt(SquaredDistance(aX, aY, bX, bY)); }
 
     static float EaseLinear(float t) { return t; }
@@ -25,7 +27,9 @@ public:
     static float EaseOutSine(float t) { return std::sin(t * HalfPi); }
     static float EaseInCubic(float t) { return t * t * t; }
     static float EaseOutCubic(float t) { return EaseInCubic(t - 1) + 1; }
-    static float EaseInOutCubic(float t) { return t < 0.5f ? 0.5f * EaseInCubic(2 * t) : 1 - 0.5f * EaseInCubic(2 - 2 * t); }
+    static float EaseInOutCubic(float t) {
+        return t < 0.5f ? 0.5f * EaseInCubic(2 * t) : 1 - 0.5f * EaseInCubic(2 - 2 * t);
+    }
     static float EaseInExpo(float t) { return std::exp2(10 * (t - 1)); }
     static float EaseOutExpo(float t) { return 1 - std::exp2(-10 * t); }
     /// `friction` is the period.
@@ -33,7 +37,8 @@ public:
     static float EaseOutBack(float t);
 
     /// None for parallels.
-    static std::optional<Vector3> LinePlaneIntersection(Vector3 linePoint, Vector3 lineVec, Vector3 planeNormal, Vector3 planePoint);
+    static std::optional<Vector3> LinePlaneIntersection(Vector3 linePoint, Vector3 lineVec, Vector3 planeNormal,
+                                                        Vector3 planePoint);
     static std::optional<Vector2> LineLineIntersection(Vector2 line1A, Vector2 line1B, Vector2 line2A, Vector2 line2B);
 
     /// Positive to the left of the line, and scaled by the distance from A to B.

@@ -67,7 +67,9 @@ TEST_F(System, ExpensiveTasksRunByPriorityWithinTheFrameBudget) {
     EXPECT_THAT(notes, ElementsAre("normal"));
     Step(1, 0);
     EXPECT_THAT(notes, ElementsAre("normal", "added", "low"));
-    std::thread([manager = system.Get()] { EXPECT_THROW(manager->AddDynamicTask(nullptr, "", nullptr), Exception); }).join();
+    std::thread([manager = system.Get()] {
+        EXPECT_THROW(manager->AddDynamicTask(nullptr, "", nullptr), Exception);
+    }).join();
 }
 
 TEST_F(System, ServerTimeDoesNotJumpWithTheZone) {
@@ -125,12 +127,15 @@ TEST_F(System, EveryResultOfEightWorkersArrivesOnceAndTheirLogLinesStayWhole) {
     for (int i = 0; i < kTasks; ++i) {
         pool->addTask([i, padding, &results] {
             Log::LogFile("task {0} {1}", i, padding);
-            SystemManager::MainThreadTask.AddTaskInMainThread([i, &results] { results[i] += QZApplication::IsMainThread(); });
+            SystemManager::MainThreadTask.AddTaskInMainThread(
+                [i, &results] { results[i] += QZApplication::IsMainThread(); });
             if (i % 100 == 0) throw IOException("unlucky");
         });
     }
     engine::Console::SetEcho(false);
-    pool->start(8, nullptr, [&](int finished, int all) { SystemManager::MainThreadTask.AddTaskInMainThread(Note(Format("{0}/{1}", finished, all))); });
+    pool->start(8, nullptr, [&](int finished, int all) {
+        SystemManager::MainThreadTask.AddTaskInMainThread(Note(Format("{0}/{1}", finished, all)));
+    });
     ASSERT_TRUE(StepUntil([&] { return !notes.empty(); }));
     Step(3);
 
@@ -138,14 +143,21 @@ TEST_F(System, EveryResultOfEightWorkersArrivesOnceAndTheirLogLinesStayWhole) {
     EXPECT_THAT(results, testing::Each(1));
     EXPECT_EQ(TakeLogs("unlucky"), kTasks / 100);
     const auto lines = SplitLines(ReadTextFile(LogStorage::CurrentFilePath()));
-    EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& line) { return line.starts_with('[') && line.ends_with(" " + padding) && line.size() < 2 * padding.size(); }), kTasks);
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [&](const std::string& line) {
+                                        return line.starts_with('[') && line.ends_with(" " + padding) &&
+                                               line.size() < 2 * padding.size();
+                                    }),
+              kTasks);
 }
 
 TEST_F(System, AStoppedPoolStillReportsItsEnd) {
     const auto pool = New<MultiThread>();
     pool->addTask(Note("never"));
     pool->Stop = true;
-    pool->start(0, nullptr, [&](int finished, int all) { SystemManager::MainThreadTask.AddTaskInMainThread(Note(Format("{0}/{1}", finished, all))); });
+    pool->start(0, nullptr, [&](int finished, int all) {
+        SystemManager::MainThreadTask.AddTaskInMainThread(Note(Format("{0}/{1}", finished, all)));
+    });
     ASSERT_TRUE(StepUntil([&] { return !notes.empty(); }));
     EXPECT_THAT(notes, ElementsAre("0/1"));
 }

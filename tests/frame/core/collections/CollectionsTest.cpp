@@ -43,7 +43,8 @@ TEST(DictionaryCache, ForgetsItsOldestKeysOnceFull) {
 }
 
 TEST(CollectionUtils, FindsSubclassesCreatesEntriesAndSortsStably) {
-    EXPECT_THAT(*CollectionUtils::GetAssemblyAllType(Module::All().front(), TypeOf<Animal>()), ElementsAre(&TypeOf<Bird>(), &TypeOf<Crow>()));
+    EXPECT_THAT(*CollectionUtils::GetAssemblyAllType(Module::All().front(), TypeOf<Animal>()),
+                ElementsAre(&TypeOf<Bird>(), &TypeOf<Crow>()));
     OrderedMap<std::string, std::shared_ptr<Crow>> crows;
     EXPECT_NE(CollectionUtils::GetOrCreate(crows, "first"), nullptr);
     EXPECT_EQ(CollectionUtils::First(CollectionUtils::ToArray(crows)).first, "first");

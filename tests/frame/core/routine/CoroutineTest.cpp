@@ -39,7 +39,8 @@ TEST_F(Coroutines, SteppingByHandWaitsOnlyForFrames) {
 }
 
 TEST_F(Coroutines, AFailingStepIsReportedAndThenPropagates) {
-    const auto routine = VesselCoroutine::StartCoroutine(host, After(NextFrame(), Fail), [&](Coroutine&, const auto&) { Note("handler")(); });
+    const auto routine = VesselCoroutine::StartCoroutine(host, After(NextFrame(), Fail),
+                                                         [&](Coroutine&, const auto&) { Note("handler")(); });
     Step();
     EXPECT_THAT(notes, ElementsAre("handler@1"));
     EXPECT_THROW(std::rethrow_exception(routine->LastException), InvalidOperationException);
