@@ -35,8 +35,10 @@ std::vector<Ref<Component>> SceneElement::All(const Type& type, Scope scope, boo
 }
 
 bool SceneElement::Search(Scope scope, bool includeInactive, void* context, bool (*visit)(void*, SceneElement&)) const {
-    for (const auto& component : gameObject_->components_) {
-        if (!component->IsDestroyed() && visit(context, *component)) return true;
+    // By index, since a visit may add components.
+    const auto& components = gameObject_->components_;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (!components[i]->IsDestroyed() && visit(context, *components[i])) return true;
     }
     if (scope == Scope::Descendants) {
         for (const Ref<Transform>& child : GetTransform()->Children()) {

@@ -47,6 +47,14 @@ public:
     std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const {
         return All<T>(Scope::Ancestors, includeInactive);
     }
+    /// Shows `visit` each T of the object, without allocating.
+    template <class T>
+    void ForEachComponent(auto&& visit) const {
+        Search(Scope::Object, true, [&](SceneElement& found) {
+            if (T* match = dynamic_cast<T*>(&found)) visit(*match);
+            return false;
+        });
+    }
 
     Ref<Component> GetComponent(const Type& type) const;
     std::vector<Ref<Component>> GetComponents(const Type& type) const;

@@ -119,6 +119,7 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = parent_->children_;
     siblings.erase(siblings.begin() + from);
     siblings.emplace(siblings.begin() + to, this);
+    for (Transform* above = parent_.Get(); above; above = above->parent_.Get()) ++above->orderVersion_;
     parent_->GetGameObject()->Notify(std::mem_fn(&Component::OnTransformChildrenChanged));
 }
 

@@ -34,6 +34,8 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(-1); }
+    /// Changes whenever siblings anywhere below it change places.
+    std::uint32_t OrderVersion() const { return orderVersion_; }
 
     Vector3 LocalPosition() const { return localPosition_; }
     Quaternion LocalRotation() const { return localRotation_; }
@@ -90,6 +92,7 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1};
+    std::uint32_t orderVersion_ = 0;
 
     /// When set, it is set in every descendant too.
     mutable bool stale_ = true;

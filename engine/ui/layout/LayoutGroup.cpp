@@ -1,0 +1,48 @@
+#include "engine/ui/layout/LayoutGroup.h"
+
+#include "engine/ui/layout/LayoutElement.h"
+
+namespace qz::engine {
+
+void RectOffset::Describe(TypeBuilder<RectOffset>& type) {
+    type.Field("left", &RectOffset::left);
+    type.Field("right", &RectOffset::right);
+    type.Field("top", &RectOffset::top);
+    type.Field("bottom", &RectOffset::bottom);
+}
+
+void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
+    type.Field("padding", &LayoutGroup::padding_, &LayoutGroup::SetPadding);
+    type.Field("childAlignment", &LayoutGroup::childAlignment_, &LayoutGroup::SetChildAlignment);
+}
+
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+    children_.clear();
+    for (const Ref<Transform>& child : GetTransform()->Children()) {
+        bool takesPart = child->AsRect() && child->GetGameObject()->ActiveInHierarchy();
+        ForEachEnabled<LayoutElement>(*child, [&](LayoutElement& element) { takesPart &= !element.IgnoreLayout(); });
+        if (takesPart) children_.emplace_back(child->AsRect());
+    }
+}
+
+float LayoutGroup::PaddingOnAxis(int axis) const {
+    return static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
+}
+
+float LayoutGroup::GetStartOffset(int axis, float size) const {
+    const float spare = GetRectTransform()->GetRect().Size()[axis] - PaddingOnAxis(axis) - size;
+    return static_cast<float>(axis == 0 ? padding_.left : padding_.top) + spare * AlignmentOnAxis(childAlignment_, axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) {
+    const Vector2 upperLeft{0, 1};
+    Vector2 sizeDelta = child.GetRect().Size();
+    sizeDelta[axis] = size;
+    if (child.AnchorMin() != upperLeft || child.AnchorMax() != upperLeft) child.SetAnchors(upperLeft, upperLeft);
+    child.SetSizeDelta(sizeDelta);
+    Vector2 place = child.AnchoredPosition();
+    place[axis] = axis == 0 ? position + size * child.Pivot().x : -position - size * (1 - child.Pivot().y);
+    child.SetAnchoredPosition(place);
+}
+
+}  // namespace qz::engine
