@@ -12,8 +12,8 @@ namespace {
 constexpr float kLeastScale = 0.01f;
 
 float ViewHeightAt(const Camera& camera, float distance) {
-    return 2 * (camera.orthographic ? camera.orthographicSize
-                                    : distance * std::tan(glm::radians(camera.fieldOfView) / 2));
+    return 2 *
+           (camera.orthographic ? camera.orthographicSize : distance * std::tan(glm::radians(camera.fieldOfView) / 2));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ constexpr int kMostRounds = 16;
 
 struct DirtyLayout {
     Ref<RectTransform> root;
+    int turn;
     int depth = 0;
 };
 
@@ -76,7 +77,8 @@ void CanvasUpdate::Enqueue(Graphic& graphic) {
 
 void CanvasUpdate::Enqueue(RectTransform& layoutRoot) {
     State& state = Get();
-    if (state.layoutIds.insert(layoutRoot.InstanceId()).second) state.layouts.push_back({&layoutRoot});
+    if (state.layoutIds.insert(layoutRoot.InstanceId()).second)
+        state.layouts.push_back({&layoutRoot, CountOf(state.layouts)});
 }
 
 void CanvasUpdate::Update(bool fitToScreen) {
@@ -103,7 +105,8 @@ void CanvasUpdate::RebuildLayouts() {
     std::swap(state.layouts, state.layoutsInHand);
     for (DirtyLayout& layout : state.layoutsInHand) layout.depth = DepthOf(layout.root.Get());
     // Outer layouts first: they give the inner ones their room.
-    std::ranges::stable_sort(state.layoutsInHand, {}, &DirtyLayout::depth);
+    std::ranges::sort(state.layoutsInHand, {},
+                      [](const DirtyLayout& layout) { return std::pair(layout.depth, layout.turn); });
     state.layoutIds.clear();
     state.layingOut = true;
     for (const DirtyLayout& layout : state.layoutsInHand) {

@@ -29,7 +29,8 @@ Vector2 Direction(int index) {
 
 Sweep SweepOf(FillMethod method, int origin) {
     const Vector2 middle(0.5f);
-    if (method == FillMethod::Radial90) return {middle + (Direction(origin) + Direction(origin + 1)) / 2.f, origin + 2, 1};
+    if (method == FillMethod::Radial90)
+        return {middle + (Direction(origin) + Direction(origin + 1)) / 2.f, origin + 2, 1};
     if (method == FillMethod::Radial180) return {middle + Direction(origin) / 2.f, origin + 1, 2};
     return {middle, -origin, 4};
 }

@@ -29,7 +29,7 @@ void Shadow::AddCopies(VertexHelper& mesh, std::span<const Vector2> offsets) con
     mesh.GetTriangleList(original);
     std::vector<Vertex> all;
     all.reserve(original.size() * (offsets.size() + 1));
-    for (const Vector2 offset : offsets) {
+    for (const Vector2& offset : offsets) {
         for (Vertex copy : original) {
             const int alpha = useGraphicAlpha_ ? copy.color.a : 255;
             copy.position += Vector3(offset, 0);

@@ -32,7 +32,9 @@ void GridLayoutGroup::SetLayoutHorizontal() {
 void GridLayoutGroup::SetLayoutVertical() {
     const int along = static_cast<int>(startAxis_);
     const int perLine = Clamp(Capacity(along), 1, std::max(CountOf(RectChildren()), 1));
-    const auto orient = [&](int inLine, int line) { return along == 0 ? Vector2Int(inLine, line) : Vector2Int(line, inLine); };
+    const auto orient = [&](int inLine, int line) {
+        return along == 0 ? Vector2Int(inLine, line) : Vector2Int(line, inLine);
+    };
     const Vector2Int cells = orient(perLine, LinesOf(perLine));
     for (int index = 0; const Ref<RectTransform>& child : RectChildren()) {
         const Vector2Int cell = orient(index % perLine, index / perLine);

@@ -8,8 +8,19 @@
 namespace qz::engine {
 
 /// A place in a rectangle, row by row from the top.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-QZ_ENUM(TextAnchor, "Engine.TextAnchor", UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight)
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+QZ_ENUM(TextAnchor, "Engine.TextAnchor", UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+        LowerLeft, LowerCenter, LowerRight)
 
 /// 0 at the left or the top, 0.5 in the middle, 1 at the right or the bottom.
 constexpr float AlignmentOnAxis(TextAnchor anchor, int axis) {

@@ -31,7 +31,8 @@ float LayoutGroup::PaddingOnAxis(int axis) const {
 
 float LayoutGroup::GetStartOffset(int axis, float size) const {
     const float spare = GetRectTransform()->GetRect().Size()[axis] - PaddingOnAxis(axis) - size;
-    return static_cast<float>(axis == 0 ? padding_.left : padding_.top) + spare * AlignmentOnAxis(childAlignment_, axis);
+    return static_cast<float>(axis == 0 ? padding_.left : padding_.top) +
+           spare * AlignmentOnAxis(childAlignment_, axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) {

@@ -5,9 +5,12 @@ namespace qz::engine {
 void LinearLayoutGroup::Describe(TypeBuilder<LinearLayoutGroup>& type) {
     type.Field("spacing", &LinearLayoutGroup::spacing_, &LinearLayoutGroup::SetSpacing);
     type.Field("childControlWidth", &LinearLayoutGroup::childControlWidth_, &LinearLayoutGroup::SetChildControlWidth);
-    type.Field("childControlHeight", &LinearLayoutGroup::childControlHeight_, &LinearLayoutGroup::SetChildControlHeight);
-    type.Field("childForceExpandWidth", &LinearLayoutGroup::childForceExpandWidth_, &LinearLayoutGroup::SetChildForceExpandWidth);
-    type.Field("childForceExpandHeight", &LinearLayoutGroup::childForceExpandHeight_, &LinearLayoutGroup::SetChildForceExpandHeight);
+    type.Field("childControlHeight", &LinearLayoutGroup::childControlHeight_,
+               &LinearLayoutGroup::SetChildControlHeight);
+    type.Field("childForceExpandWidth", &LinearLayoutGroup::childForceExpandWidth_,
+               &LinearLayoutGroup::SetChildForceExpandWidth);
+    type.Field("childForceExpandHeight", &LinearLayoutGroup::childForceExpandHeight_,
+               &LinearLayoutGroup::SetChildForceExpandHeight);
 }
 
 void LinearLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -27,7 +30,8 @@ void LinearLayoutGroup::Measure(int axis) {
     LayoutSizes total{0, 0, 0};
     for (const Ref<RectTransform>& child : RectChildren()) {
         const LayoutSizes sizes = SizesOf(*child, axis);
-        total = {join(total.min, sizes.min), join(total.preferred, sizes.preferred), join(total.flexible, sizes.flexible)};
+        total = {join(total.min, sizes.min), join(total.preferred, sizes.preferred),
+                 join(total.flexible, sizes.flexible)};
     }
     const int gaps = axis == mainAxis_ ? std::max(CountOf(RectChildren()) - 1, 0) : 0;
     const float fixed = PaddingOnAxis(axis) + spacing_ * gaps;

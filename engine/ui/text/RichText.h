@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/ui/text/FontFace.h"
+
+namespace qz::engine {
+
+struct TextStyle {
+    float size = 14;
+    FontStyle style = FontStyle::Normal;
+    /// None takes the colour of the whole text.
+    std::optional<Color> color;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// A text without its tags. Understood are <b>, <i>, <size=20> and <color=#RRGGBB> or <color=red>, each up to its
+/// closing tag or the end of the text, and <quad size=20 width=1 />, which keeps an area of that height and that
+/// proportion free. Whatever else stands in angle brackets is text.
+struct RichText {
+    /// What stands in the plain text for a quad.
+    static constexpr char16_t kQuad = u'\uFFFC';
+
+    struct Unit {
+        /// Its index in the text as written.
+        int source;
+        TextStyle style;
+        /// Set for a quad, whose height is the style's size.
+        std::optional<float> quadWidth;
+    };
+
+    static RichText Parse(std::u16string_view written, const TextStyle& base, bool readsTags);
+
+    std::u16string plain;
+    /// One for each UTF-16 unit of the plain text.
+    std::vector<Unit> units;
+};
+
+}  // namespace qz::engine
