@@ -31,7 +31,7 @@ void CanvasGroup::OnDisable() {
 }
 
 void CanvasGroup::AddTo(CanvasParts& parts) {
-    if (IsActiveAndEnabled()) parts.group = this;
+    if (IsAwake() && IsActiveAndEnabled()) parts.group = this;
 }
 
 void CanvasGroup::Switch(bool& setting, bool value) {

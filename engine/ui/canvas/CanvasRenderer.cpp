@@ -46,7 +46,7 @@ int CanvasRenderer::Depth() const {
 }
 
 void CanvasRenderer::AddTo(CanvasParts& parts) {
-    if (IsActiveAndEnabled()) parts.renderer = this;
+    if (IsAwake() && IsActiveAndEnabled()) parts.renderer = this;
 }
 
 void CanvasRenderer::InvalidateCanvas() const {

@@ -6,6 +6,7 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "runtime/Immortal.h"
 #include "runtime/ScopeExit.h"
+#include "runtime/StableSort.h"
 
 namespace qz::engine {
 namespace {
@@ -15,7 +16,6 @@ constexpr int kMostRounds = 16;
 
 struct DirtyLayout {
     Ref<RectTransform> root;
-    int turn;
     int depth = 0;
 };
 
@@ -78,7 +78,7 @@ void CanvasUpdate::Enqueue(Graphic& graphic) {
 void CanvasUpdate::Enqueue(RectTransform& layoutRoot) {
     State& state = Get();
     if (state.layoutIds.insert(layoutRoot.InstanceId()).second)
-        state.layouts.push_back({&layoutRoot, CountOf(state.layouts)});
+        state.layouts.push_back({&layoutRoot});
 }
 
 void CanvasUpdate::Update(bool fitToScreen) {
@@ -105,8 +105,7 @@ void CanvasUpdate::RebuildLayouts() {
     std::swap(state.layouts, state.layoutsInHand);
     for (DirtyLayout& layout : state.layoutsInHand) layout.depth = DepthOf(layout.root.Get());
     // Outer layouts first: they give the inner ones their room.
-    std::ranges::sort(state.layoutsInHand, {},
-                      [](const DirtyLayout& layout) { return std::pair(layout.depth, layout.turn); });
+    StableSort(state.layoutsInHand, [](const DirtyLayout& a, const DirtyLayout& b) { return a.depth < b.depth; });
     state.layoutIds.clear();
     state.layingOut = true;
     for (const DirtyLayout& layout : state.layoutsInHand) {

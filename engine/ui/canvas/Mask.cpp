@@ -30,11 +30,11 @@ void Mask::SetShowMaskGraphic(bool show) {
 }
 
 void Mask::AddTo(CanvasParts& parts) {
-    if (IsActiveAndEnabled()) parts.mask = this;
+    if (IsAwake() && IsActiveAndEnabled()) parts.mask = this;
 }
 
 void RectMask2D::AddTo(CanvasParts& parts) {
-    if (IsActiveAndEnabled()) parts.clip = this;
+    if (IsAwake() && IsActiveAndEnabled()) parts.clip = this;
 }
 
 }  // namespace qz::engine
