@@ -40,7 +40,8 @@ QZ_BENCHMARK(InterfaceAtRest) {
     test::AddAt<Text>(gallery.canvas)->SetText("Loading กำลังโหลด 加载");
     gallery.Step(2);
     const auto rebuilds = CanvasUpdate::GraphicRebuildCount();
-    AtMost("allocations in 100 frames of an unchanged screen", CountAllocations([&] { gallery.Step(100); }), 0, "calls");
+    AtMost("allocations in 100 frames of an unchanged screen", CountAllocations([&] { gallery.Step(100); }), 0,
+           "calls");
     AtMost("meshes rebuilt in those frames", CanvasUpdate::GraphicRebuildCount() - rebuilds, 0, "meshes");
 }
 

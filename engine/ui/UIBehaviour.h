@@ -5,7 +5,7 @@
 namespace qz::engine {
 
 /// Base of the interface's scripted components. Like other notifications, its own reach enabled and disabled
-/// components of active objects.
+/// components of active objects. An override of any callback calls that of its base.
 class UIBehaviour : public Script {
     QZ_TYPE(UIBehaviour, Script, "Engine.UIBehaviour")
 

@@ -77,8 +77,7 @@ void CanvasUpdate::Enqueue(Graphic& graphic) {
 
 void CanvasUpdate::Enqueue(RectTransform& layoutRoot) {
     State& state = Get();
-    if (state.layoutIds.insert(layoutRoot.InstanceId()).second)
-        state.layouts.push_back({&layoutRoot});
+    if (state.layoutIds.insert(layoutRoot.InstanceId()).second) state.layouts.push_back({&layoutRoot});
 }
 
 void CanvasUpdate::Update(bool fitToScreen) {

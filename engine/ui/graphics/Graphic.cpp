@@ -150,6 +150,7 @@ void Graphic::UpdateGeometry() {
     mesh.Clear();
     const Rect rect = GetRect();
     if (rect.width >= 0 && rect.height >= 0) OnPopulateMesh(mesh);
+    if (IsDestroyed()) return;
     ForEachEnabled<IMeshModifier>(*this, [&](IMeshModifier& modifier) { modifier.ModifyMesh(mesh); });
     if (IsActiveAndEnabled()) GetCanvasRenderer()->SetMesh(mesh.Vertices(), mesh.Indices());
     *spare = std::move(mesh);

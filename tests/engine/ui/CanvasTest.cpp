@@ -73,8 +73,11 @@ TEST_F(Canvases, TheScalerFitsTheReferenceResolutionToTheScreen) {
     scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {100, 400};
     using enum ScreenMatchMode;
-    const std::tuple<ScreenMatchMode, float, float> cases[] = {
-        {MatchWidthOrHeight, 0, 100}, {MatchWidthOrHeight, 0.5f, 200}, {MatchWidthOrHeight, 1, 400}, {Expand, 0, 400}, {Shrink, 0, 100}};
+    const std::tuple<ScreenMatchMode, float, float> cases[] = {{MatchWidthOrHeight, 0, 100},
+                                                               {MatchWidthOrHeight, 0.5f, 200},
+                                                               {MatchWidthOrHeight, 1, 400},
+                                                               {Expand, 0, 400},
+                                                               {Shrink, 0, 100}};
     for (const auto& [mode, match, side] : cases) {
         scaler->screenMatchMode = mode;
         scaler->matchWidthOrHeight = match;
@@ -98,7 +101,8 @@ TEST_F(Canvases, InCameraSpaceTheyFillTheViewOfTheirCameraAlone) {
         const auto picture = Screenshot();
         EXPECT_EQ(CountPixels(*picture, {20, 40, 60, 30}, IsColor("red")), 60 * 30);
         EXPECT_EQ(CountPixels(*picture, {0, 0, 200, 200}, IsColor("red")), 60 * 30);
-        const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*box->GetRectTransform(), {60, 50}, canvas->EventCamera());
+        const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*box->GetRectTransform(), {60, 50},
+                                                                                    canvas->EventCamera());
         EXPECT_LT(glm::distance(local.value(), Vector2(10, -5)), 0.05f);
     }
     camera->cullingMask = 2;
@@ -167,13 +171,17 @@ TEST_F(Canvases, NestedMasksOfBothKindsShowAndHitOnlyTheirOverlap) {
         mask->SetShowMaskGraphic(false);
         return mask;
     };
-    const auto addClip = [](const Ref<Component>& parent, Rect area) -> Ref<Behaviour> { return AddAt<RectMask2D>(parent, area); };
+    const auto addClip = [](const Ref<Component>& parent, Rect area) -> Ref<Behaviour> {
+        return AddAt<RectMask2D>(parent, area);
+    };
     for (const auto add : {+addStencil, +addClip}) {
         const auto outer = add(canvas, {20, 20, 60, 60});
         const auto inner = add(outer, {40, 40, 60, 60});
         const auto red = AddBox(inner, "red", {-200, -200, 400, 400});
         AddBox(outer, "blue", {-20, -20, 30, 200});
-        const auto count = [](std::string_view color) { return CountPixels(*Screenshot(), {0, 0, 200, 200}, IsColor(color)); };
+        const auto count = [](std::string_view color) {
+            return CountPixels(*Screenshot(), {0, 0, 200, 200}, IsColor(color));
+        };
         EXPECT_EQ(count("red"), 20 * 20);
         EXPECT_EQ(count("blue"), 10 * 60);
         EXPECT_EQ(count("lime"), 0);

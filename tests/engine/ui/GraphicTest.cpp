@@ -27,7 +27,8 @@ std::vector<Vector2> PositionsOf(const Ref<Graphic>& graphic) {
 
 TEST_F(Graphics, AnImageRunsClockwiseFromTheLowerLeftAndMayKeepItsAspect) {
     const auto image = AddAt<Image>(canvas, {0, 0, 100, 40});
-    EXPECT_THAT(PositionsOf(image), ElementsAre(Vector2(-50, -20), Vector2(-50, 20), Vector2(50, 20), Vector2(50, -20)));
+    EXPECT_THAT(PositionsOf(image),
+                ElementsAre(Vector2(-50, -20), Vector2(-50, 20), Vector2(50, 20), Vector2(50, -20)));
     EXPECT_TRUE(std::ranges::equal(image->GetCanvasRenderer()->Indices(), std::array{0u, 1u, 2u, 2u, 3u, 0u}));
     image->SetSprite(FramedSprite());
     image->SetPreserveAspect(true);
@@ -58,10 +59,10 @@ TEST_F(Graphics, AFilledImageGrowsFromItsOrigin) {
     };
     using enum FillMethod;
     const Case cases[] = {
-        {Horizontal, 0, true, 0.5f, "#....###"},  {Horizontal, 1, true, 0.2f, "..##...."},
-        {Vertical, 1, true, 0.5f, "###....#"},    {Radial90, 0, true, 0.5f, "##....##"},
-        {Radial90, 1, false, 0.5f, "....####"},   {Radial180, 0, true, 0.5f, "#....###"},
-        {Radial180, 1, false, 0.5f, "...####."},  {Radial360, 2, true, 0.375f, ".###...."},
+        {Horizontal, 0, true, 0.5f, "#....###"},   {Horizontal, 1, true, 0.2f, "..##...."},
+        {Vertical, 1, true, 0.5f, "###....#"},     {Radial90, 0, true, 0.5f, "##....##"},
+        {Radial90, 1, false, 0.5f, "....####"},    {Radial180, 0, true, 0.5f, "#....###"},
+        {Radial180, 1, false, 0.5f, "...####."},   {Radial360, 2, true, 0.375f, ".###...."},
         {Radial360, 1, false, 0.875f, "###.####"}, {Radial360, 0, true, 0, "........"},
     };
     const Vector2Int probes[] = {{30, 90}, {70, 90}, {90, 70}, {90, 30}, {70, 10}, {30, 10}, {10, 30}, {10, 70}};
@@ -104,8 +105,21 @@ TEST_F(Graphics, ModifiersRunInComponentOrderWhileEnabled) {
     AddBeside<Outline>(image);
     const auto outlined = PositionsOf(image);
     ASSERT_EQ(outlined.size(), 30u);
-    EXPECT_THAT((std::array{outlined[0], outlined[6], outlined[12], outlined[18]}),
-                testing::UnorderedElementsAre(Vector2(-49, -49), Vector2(-49, -51), Vector2(-51, -49), Vector2(-51, -51)));
+    EXPECT_THAT(
+        (std::array{outlined[0], outlined[6], outlined[12], outlined[18]}),
+        testing::UnorderedElementsAre(Vector2(-49, -49), Vector2(-49, -51), Vector2(-51, -49), Vector2(-51, -51)));
+}
+
+TEST_F(Graphics, ACopyOfADecoratedImageLooksTheSame) {
+    const auto image = AddBox(canvas, "#FFFFFFC0", {20, 20, 150, 60});
+    image->SetSprite(FramedSprite());
+    image->SetImageType(ImageType::Sliced);
+    AddBeside<Outline>(image)->SetEffectColor(Color::White());
+    const auto original = Screenshot();
+    const auto copy = Instantiate(image->GetGameObject(), canvas->GetTransform());
+    DestroyImmediate(image->GetGameObject());
+    EXPECT_TRUE(std::ranges::equal(Screenshot()->Pixels(), original->Pixels()));
+    EXPECT_EQ(copy->GetComponents<CanvasRenderer>().size(), 1u);
 }
 
 class Scripted : public MaskableGraphic {
@@ -122,8 +136,8 @@ TEST_F(Graphics, AFaultyOrRestlessGraphicDoesNotHoldUpTheOthers) {
     AddAt<Scripted>(canvas)->fill = [](VertexHelper& mesh) { mesh.AddTriangle(0, 1, 2); };
     const auto restless = AddAt<Scripted>(canvas);
     restless->fill = [restless](VertexHelper&) { restless->SetVerticesDirty(); };
-    const auto suicidal = AddAt<Scripted>(canvas);
-    suicidal->fill = [suicidal](VertexHelper&) { DestroyImmediate(suicidal->GetGameObject()); };
+    const auto fleeting = AddAt<Scripted>(canvas);
+    fleeting->fill = [fleeting](VertexHelper&) { DestroyImmediate(fleeting->GetGameObject()); };
     AddAt<Scripted>(canvas)->fill = [this](VertexHelper&) { AddBox(canvas, "red"); };
     EXPECT_THAT(PixelAt(50, 50), IsColor("red"));
     EXPECT_EQ(TakeLogs("names a vertex that its mesh lacks"), 1);

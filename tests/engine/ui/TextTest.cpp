@@ -64,7 +64,8 @@ TEST_F(Texts, EveryUnitAsWrittenHasOneQuadAndOneRecord) {
 
 TEST_F(Texts, TagsSetColourSizeAndWeightAndKeepRoomForAQuad) {
     text->SetColor({0, 0, 1, 0.5f});
-    const TextGenerator& generator = Show("H<color=#FF0000><size=40>H</color></size><b>H</b><quad name=a size=30 width=2 />H");
+    const TextGenerator& generator =
+        Show("H<color=#FF0000><size=40>H</color></size><b>H</b><quad name=a size=30 width=2 />H");
     const auto vertices = text->GetCanvasRenderer()->Vertices();
     EXPECT_EQ(vertices[0].color, Color32(0, 0, 255, 128));
     EXPECT_EQ(vertices[4 * 25].color, Color32(255, 0, 0, 128));
@@ -85,7 +86,7 @@ TEST_F(Texts, LinesBreakBetweenWordsInEachScript) {
     EXPECT_THAT(LinesOf("one two three\n\nx"), ElementsAre("one two ", "three\n", "\n", "x"));
     EXPECT_THAT(LinesOf("mmmmmm"), ElementsAre("mmmm", "mm"));
     EXPECT_THAT(LinesOf("正在加载，请稍候"), ElementsAre("正在加", "载，请稍", "候"));
-    EXPECT_THAT(LinesOf("กำลังตรวจสอบเวอร์ชัน"), ElementsAre("กำลังตรวจ", "สอบ", "เวอร์ชัน"));
+    EXPECT_THAT(LinesOf("กำลังตรวจสอบเวอร์ชัน"), ElementsAre("กำลัง", "ตรวจสอบ", "เวอร์ชัน"));
     Resize({1, 200});
     EXPECT_THAT(LinesOf("ที่นี่"), ElementsAre("ที่", "นี่"));
     text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
@@ -169,7 +170,7 @@ TEST_F(Texts, AnImportedFontFallsBackAndADamagedOneIsRefused) {
     text->SetText("iiii");
     const float proportional = text->PreferredWidth();
     const auto font = New<Font>();
-    Bytes file = File::ReadAllBytes("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+    Bytes file = ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
     font->Import(file);
     text->SetFont(font);
     EXPECT_GT(text->PreferredWidth(), 2 * proportional);
