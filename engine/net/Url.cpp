@@ -1,0 +1,41 @@
+#include "engine/net/Url.h"
+
+#include <curl/curl.h>
+
+#include "runtime/io/File.h"
+#include "runtime/text/Text.h"
+
+namespace qz::engine {
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+
+using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+
+}  // namespace
+
+std::string EscapeUrlPart(std::string_view text) {
+    if (text.empty()) return {};
+    return CurlText(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free).get();
+}
+
+std::string UnescapeUrl(std::string_view text) {
+    if (text.empty()) return {};
+    int size = 0;
+    const CurlText plain(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &size), curl_free);
+    return {plain.get(), static_cast<std::size_t>(size)};
+}
+
+std::string FileUrl(std::string_view path) {
+    return std::string(kFileScheme) + Replace(EscapeUrlPart(path), "%2F", "/");
+}
+
+std::optional<std::string> LocalPathOf(std::string_view url) {
+    if (url.starts_with('/')) return std::string(url);
+    if (!EqualsIgnoreCase(url.substr(0, kFileScheme.size()), kFileScheme)) return std::nullopt;
+    // Callers often just put the scheme before a path, in which a "%" stands for itself.
+    const std::string path(url.substr(kFileScheme.size()));
+    return FileExists(path) ? path : UnescapeUrl(path);
+}
+
+}  // namespace qz::engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qz::engine {
+
+/// Percent-encodes everything but letters, digits and "-._~": for one name or value of a query or form.
+std::string EscapeUrlPart(std::string_view text);
+std::string UnescapeUrl(std::string_view text);
+/// The "file://" URL of an absolute path.
+std::string FileUrl(std::string_view path);
+/// The file that a "file://" URL or a bare absolute path names; none for any other URL.
+std::optional<std::string> LocalPathOf(std::string_view url);
+
+}  // namespace qz::engine
