@@ -54,6 +54,8 @@ private:
 /// Missing folders are made. Without a Commit the temporary file is removed.
 class AtomicFile {
 public:
+    static constexpr const char* kTemporaryEnding = ".tmp~";
+
     explicit AtomicFile(std::string path, int permissions = 0666);
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;

@@ -251,6 +251,10 @@ void ZipWriter::Add(const std::string& name, ByteView content, const Options& op
     output_->Check(written && zipCloseFileInZip(archive) == ZIP_OK, "Cannot write the zip entry ", name);
 }
 
+std::int64_t ZipWriter::Size() const {
+    return output_->file->Size();
+}
+
 void ZipWriter::Finish() {
     output_->Check(zipClose(std::exchange(output_->archive, nullptr), nullptr) == ZIP_OK,
                    "Cannot finish the zip archive");

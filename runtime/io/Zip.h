@@ -63,6 +63,8 @@ public:
 
     /// A name that ends in "/" is a folder.
     void Add(const std::string& name, ByteView content, const Options& options);
+    /// The bytes written so far.
+    std::int64_t Size() const;
     void Finish();
 
 private:

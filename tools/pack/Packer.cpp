@@ -6,12 +6,12 @@
 #include "engine/assets/Package.h"
 #include "engine/assets/format/ContentError.h"
 #include "engine/platform/Workers.h"
+#include "frame/core/env/VersionInfo.h"
 #include "runtime/io/Digest.h"
 #include "runtime/io/Path.h"
 #include "runtime/io/Zip.h"
 #include "runtime/json/JsonMapper.h"
 #include "runtime/text/Format.h"
-#include "runtime/text/Parse.h"
 #include "runtime/text/Text.h"
 #include "tools/pack/Importer.h"
 
@@ -115,17 +115,6 @@ std::string CatalogueLines(const Bundle& bundle, const Bytes& file) {
     return Format("{0}|{1}|{2}\n{3}\n", bundle.index.Name(), Crc32(file), ToHex(Md5(file)), Join("|", assets));
 }
 
-/// The code that the client makes of the same name, and compares with the catalogue's.
-int VersionCode(const std::string& name) {
-    const std::vector<std::string> parts = Split(name, ".");
-    std::uint32_t code = 0;
-    std::size_t position = 0;
-    for (const std::uint32_t weight : {1000000, 10000, 100, 1, 1}) {
-        if (position < parts.size()) code += weight * TryParse<int>(parts[position++]).value_or(0);
-    }
-    return static_cast<int>(code);
-}
-
 /// An entry without a value is left out: a reader would take the next line for its value.
 std::string VersionFile(const Json::MemberMap& entries) {
     std::string text;
@@ -158,7 +147,7 @@ void WriteBundles(const std::string& folder, const Bundles& bundles, const std::
     });
     WriteBundle(bundleFolder, PlatformBundle(bundles));
 
-    std::string catalogue = Format("Version={0}\nName={1}\n", VersionCode(resourceVersion), resourceVersion);
+    std::string catalogue = Format("Version={0}\nName={1}\n", VersionInfo::ParseVersion(resourceVersion), resourceVersion);
     for (const auto& [name, bundle] : bundles) {
         if (name != kBuiltInBundle) catalogue += CatalogueLines(bundle, ReadFile(Path::Combine(bundleFolder, name)));
     }
