@@ -46,9 +46,10 @@ void CurlHandle::SetHttpRequest(const std::string& url, const std::string& metho
     Set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     wasSecure_ = wasDowngraded_ = false;
     Set(CURLOPT_PREREQDATA, this);
-    Set(CURLOPT_PREREQFUNCTION, +[](void* self, char*, char*, int, int) {
-        return static_cast<CurlHandle*>(self)->MaySend() ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
-    });
+    Set(
+        CURLOPT_PREREQFUNCTION, +[](void* self, char*, char*, int, int) {
+            return static_cast<CurlHandle*>(self)->MaySend() ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+        });
     SetHeaders(headers);
 
     const bool hasBody = !body.empty() || method == "POST" || method == "PUT";

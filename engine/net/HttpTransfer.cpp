@@ -17,14 +17,16 @@ public:
         curl.Set(CURLOPT_BUFFERSIZE, 256L * 1024);
         curl.Set(CURLOPT_PRIVATE, this);
         curl.Set(CURLOPT_HEADERDATA, this);
-        curl.Set(CURLOPT_HEADERFUNCTION, +[](char* line, std::size_t, std::size_t size, Job* job) {
-            if (job->head_.AddLine({line, size})) job->PublishHead();
-            return size;
-        });
+        curl.Set(
+            CURLOPT_HEADERFUNCTION, +[](char* line, std::size_t, std::size_t size, Job* job) {
+                if (job->head_.AddLine({line, size})) job->PublishHead();
+                return size;
+            });
         curl.Set(CURLOPT_WRITEDATA, this);
-        curl.Set(CURLOPT_WRITEFUNCTION, +[](std::uint8_t* bytes, std::size_t, std::size_t size, Job* job) {
-            return job->Store({bytes, size}) ? size : CURL_WRITEFUNC_PAUSE;
-        });
+        curl.Set(
+            CURLOPT_WRITEFUNCTION, +[](std::uint8_t* bytes, std::size_t, std::size_t size, Job* job) {
+                return job->Store({bytes, size}) ? size : CURL_WRITEFUNC_PAUSE;
+            });
     }
 
     /// The one call of the main thread.

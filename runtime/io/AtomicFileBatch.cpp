@@ -42,7 +42,8 @@ void AtomicFileBatch::Commit() {
     for (auto path = paths_.begin(); path != paths_.end(); path = paths_.erase(path)) {
         RenameFile(TemporaryPath(*path), *path);
     }
-    for (const std::string& folder : std::exchange(folders_, {})) File(Path::Combine(folder, "."), File::Mode::Read).Flush();
+    for (const std::string& folder : std::exchange(folders_, {}))
+        File(Path::Combine(folder, "."), File::Mode::Read).Flush();
 }
 
 }  // namespace qz

@@ -136,7 +136,8 @@ void File::Close() {
 }
 
 // The temporary name is fixed, so that what a killed run left is taken over by the next attempt.
-AtomicFile::AtomicFile(std::string path, int permissions) : path_(std::move(path)), temporaryPath_(path_ + kTemporaryEnding) {
+AtomicFile::AtomicFile(std::string path, int permissions)
+    : path_(std::move(path)), temporaryPath_(path_ + kTemporaryEnding) {
     CreateFolder(Path::Folder(path_));
     file_ = File(temporaryPath_, File::Mode::Create, permissions);
 }

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "runtime/io/Digest.h"
+#include "runtime/io/ZipCipher.h"
 
 namespace qz {
 namespace {
@@ -32,6 +33,7 @@ struct Stream {
     /// minizip reads headers a byte at a time.
     std::size_t Read(std::span<std::uint8_t> buffer) {
         if (position >= end) return 0;
+        if (cipher) return ReadDecrypted(position + ZipCipher::kHeaderSize, buffer);
         if (buffer.size() > window.size()) return ReadAt(position, buffer);
         if (position < windowStart || position + buffer.size() > windowStart + windowSize) {
             windowStart = position;
@@ -39,6 +41,20 @@ struct Stream {
         }
         const std::size_t size = std::min(buffer.size(), windowStart + windowSize - position);
         std::copy_n(window.data() + (position - windowStart), size, buffer.data());
+        return size;
+    }
+
+    /// The distribution's minizip is built without decryption, so from here on it is handed the entry that starts
+    /// at `offset` as if that were not encrypted.
+    void StartDecrypting(std::uint64_t offset, const std::string& password) {
+        cipher.emplace(password);
+        std::array<std::uint8_t, ZipCipher::kHeaderSize> header;
+        ReadDecrypted(offset, header);
+    }
+
+    std::size_t ReadDecrypted(std::uint64_t offset, std::span<std::uint8_t> buffer) {
+        const std::size_t size = ReadAt(offset, buffer);
+        cipher->Decrypt(buffer.first(size));
         return size;
     }
 
@@ -96,6 +112,7 @@ struct Stream {
     std::array<std::uint8_t, 2048> window;
     std::uint64_t windowStart = 0;
     std::size_t windowSize = 0;
+    std::optional<ZipCipher> cipher;
     std::exception_ptr failure;
 };
 
@@ -171,8 +188,8 @@ void ZipReader::Read(const ZipEntry& entry, const Delegate<void(ByteView)>& sink
                  "Cannot read the zip entry ", entry.name);
     const bool isEncrypted = info.flag & 1;
     cursor.Check(!isEncrypted || !password.empty(), "A password is needed for the zip entry ", entry.name);
-    cursor.Check(unzOpenCurrentFilePassword(archive, isEncrypted ? password.c_str() : nullptr) == UNZ_OK,
-                 "Cannot open the zip entry ", entry.name);
+    cursor.Check(unzOpenCurrentFile(archive) == UNZ_OK, "Cannot open the zip entry ", entry.name);
+    if (isEncrypted) cursor.StartDecrypting(unzGetCurrentFileZStreamPos64(archive), password);
 
     Bytes buffer(std::clamp<std::uint64_t>(entry.size, 1, kBlockSize));
     std::uint64_t total = 0;

@@ -35,7 +35,8 @@ void ApplyRange(const std::string& range, HttpResponse& response) {
 }
 
 std::string HeadOf(const HttpResponse& response) {
-    std::string head = Format("HTTP/1.1 {0} Scripted\r\nContent-Length: {1}\r\n", response.status, response.body.size());
+    std::string head =
+        Format("HTTP/1.1 {0} Scripted\r\nContent-Length: {1}\r\n", response.status, response.body.size());
     if (!response.type.empty()) head += "Content-Type: " + response.type + "\r\n";
     for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
     return head + "\r\n";
@@ -81,7 +82,8 @@ public:
     bool Write(std::string_view bytes, std::atomic<std::size_t>* counter = nullptr) {
         while (!bytes.empty()) {
             const int size = static_cast<int>(std::min(bytes.size(), kBlockSize));
-            const long sent = tls_ ? SSL_write(tls_, bytes.data(), size) : write(socket_.Descriptor(), bytes.data(), size);
+            const long sent =
+                tls_ ? SSL_write(tls_, bytes.data(), size) : write(socket_.Descriptor(), bytes.data(), size);
             if (sent <= 0) return false;
             if (counter) *counter += sent;
             bytes.remove_prefix(sent);
@@ -144,9 +146,8 @@ void HttpServer::On(const std::string& path, Handler handler) {
 }
 
 void HttpServer::ServeInTurn(const std::string& path, std::vector<HttpResponse> responses) {
-    On(path, [responses = std::move(responses), turn = std::make_shared<std::atomic<std::size_t>>()](const HttpRequest&) {
-        return responses.at(std::min((*turn)++, responses.size() - 1));
-    });
+    On(path, [responses = std::move(responses), turn = std::make_shared<std::atomic<std::size_t>>()](
+                 const HttpRequest&) { return responses.at(std::min((*turn)++, responses.size() - 1)); });
 }
 
 void HttpServer::ServeFolder(const std::string& prefix, const std::string& folder) {

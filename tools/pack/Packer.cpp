@@ -147,7 +147,8 @@ void WriteBundles(const std::string& folder, const Bundles& bundles, const std::
     });
     WriteBundle(bundleFolder, PlatformBundle(bundles));
 
-    std::string catalogue = Format("Version={0}\nName={1}\n", VersionInfo::ParseVersion(resourceVersion), resourceVersion);
+    std::string catalogue =
+        Format("Version={0}\nName={1}\n", VersionInfo::ParseVersion(resourceVersion), resourceVersion);
     for (const auto& [name, bundle] : bundles) {
         if (name != kBuiltInBundle) catalogue += CatalogueLines(bundle, ReadFile(Path::Combine(bundleFolder, name)));
     }

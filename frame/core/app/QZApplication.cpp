@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "engine/net/Network.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "frame/core/log/LogStorage.h"
@@ -11,6 +12,7 @@ namespace qz {
 namespace {
 
 constexpr int kInitialFrameRate = 30;
+constexpr int kMaxHostConnections = 128;
 
 std::int64_t UtcMilliseconds() {
     return DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerMillisecond;
@@ -51,6 +53,7 @@ void QZApplication::Awake() {
     StartupTime = UtcMilliseconds() - Truncate<std::int64_t>(engine::Time::Real() * 1000);
     ID_MainThread = gettid();
     engine::Application::Get().targetFrameRate = kInitialFrameRate;
+    engine::Network::SetMaxHostConnections(kMaxHostConnections);
 }
 
 void QZApplication::OnDestroy() {

@@ -17,7 +17,8 @@ void GameEnvironment::Describe(TypeBuilder<GameEnvironment>& type) {
 }
 
 GameEnvironment& GameEnvironment::Instance() {
-    static Immortal<std::shared_ptr<GameEnvironment>> _instance(engine::Resources::Load<GameEnvironment>("GameEnvironment"));
+    static Immortal<std::shared_ptr<GameEnvironment>> _instance(
+        engine::Resources::Load<GameEnvironment>("GameEnvironment"));
     if (!*_instance) *_instance = New<GameEnvironment>();
     return **_instance;
 }

@@ -32,14 +32,16 @@ Tables& Current() {
 
 Table ParseEntries(std::string_view text) {
     Table table;
-    for (const Regex::Match& entry : Regex(PATTERN).FindAll(text)) table.Set(entry.Group(1).value, entry.Group(2).value);
+    for (const Regex::Match& entry : Regex(PATTERN).FindAll(text))
+        table.Set(entry.Group(1).value, entry.Group(2).value);
     return table;
 }
 
 Routine ReadPackaged(const std::string& name, auto& table) {
     return HttpRequestService::GetRequest(
-        engine::Application::Get().packagedPath + name, [&table](const std::string& text) { table = ParseEntries(text); },
-        HttpRequestService::kDefaultRetryTimes, [](const std::string& error) { Log::Error(error); });
+        engine::Application::Get().packagedPath + name,
+        [&table](const std::string& text) { table = ParseEntries(text); }, HttpRequestService::kDefaultRetryTimes,
+        [](const std::string& error) { Log::Error(error); });
 }
 
 Routine ReadResourceFile() {

@@ -42,7 +42,8 @@ void BinaryWriter::Write(int value) {
 void BinaryWriter::Write(std::string_view value) {
     Bytes bytes;
     std::size_t length = value.size();
-    for (; length >= kAnotherGroup; length >>= kGroupBits) bytes.push_back(static_cast<std::uint8_t>(length | kAnotherGroup));
+    for (; length >= kAnotherGroup; length >>= kGroupBits)
+        bytes.push_back(static_cast<std::uint8_t>(length | kAnotherGroup));
     bytes.push_back(static_cast<std::uint8_t>(length));
     bytes.insert(bytes.end(), value.begin(), value.end());
     stream_->Write(bytes);

@@ -81,7 +81,8 @@ std::string FileUtils::fixedPath(std::string_view path) {
 
 std::int64_t FileUtils::GetAvailableSpace() {
     const auto ask = [](std::string_view method) -> std::int64_t {
-        return engine::JavaBridge::CallStatic<int>("android.os.StatFs", method, engine::Application::Get().persistentPath);
+        return engine::JavaBridge::CallStatic<int>("android.os.StatFs", method,
+                                                   engine::Application::Get().persistentPath);
     };
     return ask("getAvailableBlocks") * ask("getBlockSize");
 }

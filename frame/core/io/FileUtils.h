@@ -36,7 +36,8 @@ public:
     static std::uint32_t getCRC(const std::string& path);
     static std::string getCRCString(const std::string& path);
     /// The CRC of a window, which is cut to the file; returns the bytes checked. Logs a failure and leaves `crc` 0.
-    static std::int64_t TryGetCRC(const std::string& path, std::uint32_t& crc, std::int64_t offset, std::int64_t length);
+    static std::int64_t TryGetCRC(const std::string& path, std::uint32_t& crc, std::int64_t offset,
+                                  std::int64_t length);
     static std::string getMD5(const std::string& path);
 
     /// None for a missing file.
@@ -103,7 +104,7 @@ public:
 
 class CodingUtils {
 public:
-    /// Valid UTF-8: unpaired surrogates and other damage become U+FFFD.
+    /// Valid UTF-8: the bytes of an unpaired surrogate or of other damage become U+FFFD.
     static std::string ConvertToUTF8(std::string_view unicodeString);
 };
 

@@ -105,7 +105,9 @@ void FileUtils::loadJsonFromHttpAnsyn(const std::string& url, const std::string&
         };
         RunInBackground(load, answer);
     };
-    const auto onFailure = [=](const std::string&) { SystemManager::MainThreadTask.AddTaskInMainThread([=] { answer(Json()); }); };
+    const auto onFailure = [=](const std::string&) {
+        SystemManager::MainThreadTask.AddTaskInMainThread([=] { answer(Json()); });
+    };
     HttpRequestService::HttpGetRequestBytes(url, onArrival, HttpRequestService::kDefaultRetryTimes, onFailure);
 }
 

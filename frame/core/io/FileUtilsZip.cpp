@@ -40,7 +40,8 @@ bool WriteEntries(const ZipReader& archive, const std::string& outFolder, const 
 
 bool OpenAndExtract(auto source, const std::string& outFolder, const std::string& password) {
     std::optional<ZipReader> archive;
-    return Attempt([&] { archive.emplace(std::move(source)); }) && FileUtils::ExtractZipFile(*archive, outFolder, password);
+    return Attempt([&] { archive.emplace(std::move(source)); }) &&
+           FileUtils::ExtractZipFile(*archive, outFolder, password);
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ public:
     static std::string BytesToString(ByteView byteList, char separator);
     /// "1023", "1.5K" or "1,024.0M", with `dot` decimals.
     static std::string NumberToString(std::int64_t number, int dot);
-    static std::string Format(std::string_view formatStr, const auto&... args) { return qz::Format(formatStr, args...); }
+    static std::string Format(std::string_view formatStr, const auto&... args) {
+        return qz::Format(formatStr, args...);
+    }
 
     /// Replaces every match of the pattern `rules`, ignoring case.
     static std::string FilterString(std::string_view sourceString, std::string_view rules, std::string_view replaceStr);

@@ -81,7 +81,8 @@ Routine Run(std::string url, RequestBuilder build, Delegate<void(const WebReques
 
 /// The same for a kind whose result `read` takes from the download handler.
 template <class Result>
-Routine Fetch(std::string url, RequestBuilder build, auto read, Delegate<void(const Result&)> callback, const Options& options) {
+Routine Fetch(std::string url, RequestBuilder build, auto read, Delegate<void(const Result&)> callback,
+              const Options& options) {
     const auto deliver = [=, errorcall = options.errorcall](const WebRequest& request) {
         CallIfGiven(callback, request.downloadHandler ? read(*request.downloadHandler) : Result(), errorcall);
     };
@@ -129,35 +130,61 @@ bool TryFileOperation(std::string_view name, const std::string& path, auto&& ope
 
 }  // namespace
 
-void HttpRequestService::HttpGetRequest(std::string url, TextCallback callback, int retryTimes, TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader) {
-    StartOn(behaviour, GetRequest(std::move(url), callback, retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader));
+void HttpRequestService::HttpGetRequest(std::string url, TextCallback callback, int retryTimes, TextCallback errorcall,
+                                        const Ref<engine::Script>& behaviour, int TimeOut,
+                                        RequestHook getResponseHeader, RequestHook setRequestHeader) {
+    StartOn(behaviour,
+            GetRequest(std::move(url), callback, retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader));
 }
 
-void HttpRequestService::HttpGetRequestBytes(std::string url, BytesCallback callback, int retryTimes, TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader) {
-    StartOn(behaviour, GetRequestBytes(std::move(url), callback, retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader));
+void HttpRequestService::HttpGetRequestBytes(std::string url, BytesCallback callback, int retryTimes,
+                                             TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut,
+                                             RequestHook getResponseHeader, RequestHook setRequestHeader) {
+    StartOn(behaviour, GetRequestBytes(std::move(url), callback, retryTimes, errorcall, TimeOut, getResponseHeader,
+                                       setRequestHeader));
 }
 
-void HttpRequestService::HttpPostRequest(std::string url, engine::WebForm form, TextCallback callback, int retryTimes, TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader) {
-    StartOn(behaviour, PostRequest(std::move(url), std::move(form), callback, retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader));
+void HttpRequestService::HttpPostRequest(std::string url, engine::WebForm form, TextCallback callback, int retryTimes,
+                                         TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut,
+                                         RequestHook getResponseHeader, RequestHook setRequestHeader) {
+    StartOn(behaviour, PostRequest(std::move(url), std::move(form), callback, retryTimes, errorcall, TimeOut,
+                                   getResponseHeader, setRequestHeader));
 }
 
-void HttpRequestService::HttpPostRequestJson(std::string url, std::string json, TextCallback callback, int retryTimes, TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader) {
-    StartOn(behaviour, PostRequestJson(std::move(url), std::move(json), callback, retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader));
+void HttpRequestService::HttpPostRequestJson(std::string url, std::string json, TextCallback callback, int retryTimes,
+                                             TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut,
+                                             RequestHook getResponseHeader, RequestHook setRequestHeader) {
+    StartOn(behaviour, PostRequestJson(std::move(url), std::move(json), callback, retryTimes, errorcall, TimeOut,
+                                       getResponseHeader, setRequestHeader));
 }
 
-void HttpRequestService::HttpGetRequestTexture(std::string url, TextureCallback callback, int retryTimes, TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader) {
-    StartOn(behaviour, GetRequestTexture(std::move(url), callback, retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader));
+void HttpRequestService::HttpGetRequestTexture(std::string url, TextureCallback callback, int retryTimes,
+                                               TextCallback errorcall, const Ref<engine::Script>& behaviour,
+                                               int TimeOut, RequestHook getResponseHeader,
+                                               RequestHook setRequestHeader) {
+    StartOn(behaviour, GetRequestTexture(std::move(url), callback, retryTimes, errorcall, TimeOut, getResponseHeader,
+                                         setRequestHeader));
 }
 
-void HttpRequestService::HttpGetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes, TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader) {
-    StartOn(behaviour, GetRequestAssetBundle(std::move(url), callback, retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader));
+void HttpRequestService::HttpGetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes,
+                                                   TextCallback errorcall, const Ref<engine::Script>& behaviour,
+                                                   int TimeOut, RequestHook getResponseHeader,
+                                                   RequestHook setRequestHeader) {
+    StartOn(behaviour, GetRequestAssetBundle(std::move(url), callback, retryTimes, errorcall, TimeOut,
+                                             getResponseHeader, setRequestHeader));
 }
 
-void HttpRequestService::HttpRequestMethod(std::string url, std::string method, Action callback, int retryTimes, TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader) {
-    StartOn(behaviour, RequestMethod(std::move(url), std::move(method), callback, retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader));
+void HttpRequestService::HttpRequestMethod(std::string url, std::string method, Action callback, int retryTimes,
+                                           TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut,
+                                           RequestHook getResponseHeader, RequestHook setRequestHeader) {
+    StartOn(behaviour, RequestMethod(std::move(url), std::move(method), callback, retryTimes, errorcall, TimeOut,
+                                     getResponseHeader, setRequestHeader));
 }
 
-void HttpRequestService::HttpGetRequestFile(std::string url, std::string savePath, Action callback, int retryTimes, TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader, bool IsSameNameDownload) {
+void HttpRequestService::HttpGetRequestFile(std::string url, std::string savePath, Action callback, int retryTimes,
+                                            TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut,
+                                            RequestHook getResponseHeader, RequestHook setRequestHeader,
+                                            bool IsSameNameDownload) {
     const std::string tempPath = IsSameNameDownload ? savePath : savePath + tempFile_dotName;
     const auto prepare = [=](const Request& request) {
         ResumingFileHandler::AttachTo(*request, tempPath);
@@ -174,7 +201,10 @@ void HttpRequestService::HttpGetRequestFile(std::string url, std::string savePat
     HttpRequestMethod(std::move(url), "GET", finish, retryTimes, errorcall, behaviour, TimeOut, inspect, prepare);
 }
 
-void HttpRequestService::HttpGetRequestContentLength(std::string url, LengthCallback callback, int retryTimes, TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader) {
+void HttpRequestService::HttpGetRequestContentLength(std::string url, LengthCallback callback, int retryTimes,
+                                                     TextCallback errorcall, const Ref<engine::Script>& behaviour,
+                                                     int TimeOut, RequestHook getResponseHeader,
+                                                     RequestHook setRequestHeader) {
     const auto prepare = [=](const Request& request) {
         request->SetRequestHeader("Range", "bytes=0-");
         if (setRequestHeader) setRequestHeader(request);
@@ -186,40 +216,63 @@ void HttpRequestService::HttpGetRequestContentLength(std::string url, LengthCall
     HttpRequestMethod(std::move(url), "HEAD", nullptr, retryTimes, errorcall, behaviour, TimeOut, inspect, prepare);
 }
 
-Routine HttpRequestService::GetRequest(std::string url, TextCallback callback, int retryTimes, TextCallback errorcall, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader, int proxyIndex) {
-    return Fetch(std::move(url), WebRequest::Get, ReadText, callback, {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
+Routine HttpRequestService::GetRequest(std::string url, TextCallback callback, int retryTimes, TextCallback errorcall,
+                                       int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader,
+                                       int proxyIndex) {
+    return Fetch(std::move(url), WebRequest::Get, ReadText, callback,
+                 {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
 }
 
-Routine HttpRequestService::GetRequestBytes(std::string url, BytesCallback callback, int retryTimes, TextCallback errorcall, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader, int proxyIndex) {
-    return Fetch(std::move(url), WebRequest::Get, ReadBytes, callback, {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
+Routine HttpRequestService::GetRequestBytes(std::string url, BytesCallback callback, int retryTimes,
+                                            TextCallback errorcall, int TimeOut, RequestHook getResponseHeader,
+                                            RequestHook setRequestHeader, int proxyIndex) {
+    return Fetch(std::move(url), WebRequest::Get, ReadBytes, callback,
+                 {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
 }
 
-Routine HttpRequestService::PostRequest(std::string url, engine::WebForm form, TextCallback callback, int retryTimes, TextCallback errorcall, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader, int proxyIndex) {
+Routine HttpRequestService::PostRequest(std::string url, engine::WebForm form, TextCallback callback, int retryTimes,
+                                        TextCallback errorcall, int TimeOut, RequestHook getResponseHeader,
+                                        RequestHook setRequestHeader, int proxyIndex) {
     const auto build = [=](const std::string& target) { return WebRequest::Post(target, form); };
- return Fetch(std::move(url), build, ReadText, callback, {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
+    return Fetch(std::move(url), build, ReadText, callback,
+                 {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
 }
 
-Routine HttpRequestService::PostRequestJson(std::string url, std::string json, TextCallback callback, int retryTimes, TextCallback errorcall, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader, int proxyIndex) {
-    const auto build = [=](const std::string& target) { return WebRequest::Post(target, ToBytes(json), "application/json"); };
- return Fetch(std::move(url), build, ReadText, callback, {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
+Routine HttpRequestService::PostRequestJson(std::string url, std::string json, TextCallback callback, int retryTimes,
+                                            TextCallback errorcall, int TimeOut, RequestHook getResponseHeader,
+                                            RequestHook setRequestHeader, int proxyIndex) {
+    const auto build = [=](const std::string& target) {
+        return WebRequest::Post(target, ToBytes(json), "application/json");
+    };
+    return Fetch(std::move(url), build, ReadText, callback,
+                 {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
 }
 
-Routine HttpRequestService::GetRequestTexture(std::string url, TextureCallback callback, int retryTimes, TextCallback errorcall, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader, int proxyIndex) {
+Routine HttpRequestService::GetRequestTexture(std::string url, TextureCallback callback, int retryTimes,
+                                              TextCallback errorcall, int TimeOut, RequestHook getResponseHeader,
+                                              RequestHook setRequestHeader, int proxyIndex) {
     using Handler = engine::DownloadHandlerTexture;
- return Fetch(std::move(url), GetWith<Handler>, ReadContent<Handler>, callback, {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
+    return Fetch(std::move(url), GetWith<Handler>, ReadContent<Handler>, callback,
+                 {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
 }
 
-Routine HttpRequestService::GetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes, TextCallback errorcall, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader, int proxyIndex) {
+Routine HttpRequestService::GetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes,
+                                                  TextCallback errorcall, int TimeOut, RequestHook getResponseHeader,
+                                                  RequestHook setRequestHeader, int proxyIndex) {
     using Handler = engine::DownloadHandlerAssetBundle;
- return Fetch(std::move(url), GetWith<Handler>, ReadContent<Handler>, callback, {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
+    return Fetch(std::move(url), GetWith<Handler>, ReadContent<Handler>, callback,
+                 {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
 }
 
-Routine HttpRequestService::RequestMethod(std::string url, std::string method, Action callback, int retryTimes, TextCallback errorcall, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader, int proxyIndex) {
+Routine HttpRequestService::RequestMethod(std::string url, std::string method, Action callback, int retryTimes,
+                                          TextCallback errorcall, int TimeOut, RequestHook getResponseHeader,
+                                          RequestHook setRequestHeader, int proxyIndex) {
     const auto build = [=](const std::string& target) { return New<WebRequest>(target, method); };
- const auto deliver = [=](const WebRequest&) {
- if (callback) QZCallback::CallActionWithTryCatch(callback, errorcall);
- };
- return Run(std::move(url), build, deliver, {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
+    const auto deliver = [=](const WebRequest&) {
+        if (callback) QZCallback::CallActionWithTryCatch(callback, errorcall);
+    };
+    return Run(std::move(url), build, deliver,
+               {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
 }
 
 bool HttpRequestService::isError(const WebRequest& request) {
@@ -240,7 +293,8 @@ std::int64_t HttpRequestService::getContentLengthFromResponseHeader(const WebReq
     return TryParse<std::int64_t>(request.GetResponseHeader("Content-Length").value_or("")).value_or(0);
 }
 
-bool HttpRequestService::handleDownloadEnd(const std::string& destPath, const std::string& cfgPath, const std::string& tempPath) {
+bool HttpRequestService::handleDownloadEnd(const std::string& destPath, const std::string& cfgPath,
+                                           const std::string& tempPath) {
     if (FileExists(cfgPath)) TryFileOperation("Delete", cfgPath, [&] { RemoveFile(cfgPath); });
     return TryFileOperation("MoveTo", destPath, [&] {
         File(tempPath, File::Mode::Read).Flush();

@@ -46,27 +46,75 @@ public:
     static constexpr const char* tempFile_dotName = ".ctmp";
     static constexpr const char* cfg_dotName = ".ccfg";
 
-    static void HttpGetRequest(std::string url, TextCallback callback, int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
-    static void HttpGetRequestBytes(std::string url, BytesCallback callback, int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
-    static void HttpPostRequest(std::string url, engine::WebForm form, TextCallback callback, int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
-    static void HttpPostRequestJson(std::string url, std::string json, TextCallback callback, int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
-    static void HttpGetRequestTexture(std::string url, TextureCallback callback, int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
-    static void HttpGetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
+    static void HttpGetRequest(std::string url, TextCallback callback, int retryTimes = kDefaultRetryTimes,
+                               TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr,
+                               int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr,
+                               RequestHook setRequestHeader = nullptr);
+    static void HttpGetRequestBytes(std::string url, BytesCallback callback, int retryTimes = kDefaultRetryTimes,
+                                    TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr,
+                                    int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr,
+                                    RequestHook setRequestHeader = nullptr);
+    static void HttpPostRequest(std::string url, engine::WebForm form, TextCallback callback,
+                                int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr,
+                                const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut,
+                                RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
+    static void HttpPostRequestJson(std::string url, std::string json, TextCallback callback,
+                                    int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr,
+                                    const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut,
+                                    RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
+    static void HttpGetRequestTexture(std::string url, TextureCallback callback, int retryTimes = kDefaultRetryTimes,
+                                      TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr,
+                                      int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr,
+                                      RequestHook setRequestHeader = nullptr);
+    static void HttpGetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes = kDefaultRetryTimes,
+                                          TextCallback errorcall = nullptr,
+                                          const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut,
+                                          RequestHook getResponseHeader = nullptr,
+                                          RequestHook setRequestHeader = nullptr);
     /// Has no upload and keeps no body, unless a hook sees to that.
-    static void HttpRequestMethod(std::string url, std::string method, Action callback, int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
+    static void HttpRequestMethod(std::string url, std::string method, Action callback,
+                                  int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr,
+                                  const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut,
+                                  RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
     /// Downloads an octet stream through a temporary file, resuming what an earlier attempt or call has left there.
     /// With `IsSameNameDownload`, `savePath` itself is that temporary file.
-    static void HttpGetRequestFile(std::string url, std::string savePath, Action callback, int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr, int TimeOut = kFileTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr, bool IsSameNameDownload = false);
-    static void HttpGetRequestContentLength(std::string url, LengthCallback callback, int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
+    static void HttpGetRequestFile(std::string url, std::string savePath, Action callback,
+                                   int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr,
+                                   const Ref<engine::Script>& behaviour = nullptr, int TimeOut = kFileTimeOut,
+                                   RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr,
+                                   bool IsSameNameDownload = false);
+    static void HttpGetRequestContentLength(std::string url, LengthCallback callback,
+                                            int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr,
+                                            const Ref<engine::Script>& behaviour = nullptr,
+                                            int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr,
+                                            RequestHook setRequestHeader = nullptr);
 
     /// The same requests as routines that have not started, for a caller that waits for them.
-    static Routine GetRequest(std::string url, TextCallback callback, int retryTimes, TextCallback errorcall, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
-    static Routine GetRequestBytes(std::string url, BytesCallback callback, int retryTimes, TextCallback errorcall, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
-    static Routine PostRequest(std::string url, engine::WebForm form, TextCallback callback, int retryTimes, TextCallback errorcall, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
-    static Routine PostRequestJson(std::string url, std::string json, TextCallback callback, int retryTimes, TextCallback errorcall, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
-    static Routine GetRequestTexture(std::string url, TextureCallback callback, int retryTimes, TextCallback errorcall, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
-    static Routine GetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes, TextCallback errorcall, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
-    static Routine RequestMethod(std::string url, std::string method, Action callback, int retryTimes, TextCallback errorcall, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
+    static Routine GetRequest(std::string url, TextCallback callback, int retryTimes, TextCallback errorcall,
+                              int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr,
+                              RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
+    static Routine GetRequestBytes(std::string url, BytesCallback callback, int retryTimes, TextCallback errorcall,
+                                   int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr,
+                                   RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
+    static Routine PostRequest(std::string url, engine::WebForm form, TextCallback callback, int retryTimes,
+                               TextCallback errorcall, int TimeOut = DefaultTimeOut,
+                               RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr,
+                               int proxyIndex = 0);
+    static Routine PostRequestJson(std::string url, std::string json, TextCallback callback, int retryTimes,
+                                   TextCallback errorcall, int TimeOut = DefaultTimeOut,
+                                   RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr,
+                                   int proxyIndex = 0);
+    static Routine GetRequestTexture(std::string url, TextureCallback callback, int retryTimes, TextCallback errorcall,
+                                     int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr,
+                                     RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
+    static Routine GetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes,
+                                         TextCallback errorcall, int TimeOut = DefaultTimeOut,
+                                         RequestHook getResponseHeader = nullptr,
+                                         RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
+    static Routine RequestMethod(std::string url, std::string method, Action callback, int retryTimes,
+                                 TextCallback errorcall, int TimeOut = DefaultTimeOut,
+                                 RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr,
+                                 int proxyIndex = 0);
 
     /// Success is a status from 200 to 399 whose transfer did not fail.
     static bool isError(const engine::WebRequest& request);
@@ -75,7 +123,8 @@ public:
     static std::int64_t getContentLengthFromResponseHeader(const engine::WebRequest& request);
     /// Deletes the progress file (empty for none) and moves the temporary file over the destination.
     /// False, after a log line and with the destination as it was, when the download is not in place.
-    [[nodiscard]] static bool handleDownloadEnd(const std::string& destPath, const std::string& cfgPath, const std::string& tempPath);
+    [[nodiscard]] static bool handleDownloadEnd(const std::string& destPath, const std::string& cfgPath,
+                                                const std::string& tempPath);
 };
 
 }  // namespace qz

@@ -12,7 +12,8 @@ public:
     /// Has the request ask for what the file lacks and write it there.
     static void AttachTo(engine::WebRequest& request, const std::string& path);
 
-    ResumingFileHandler(std::string path, std::int64_t offset) : DownloadHandlerFile(std::move(path)), offset_(offset) {}
+    ResumingFileHandler(std::string path, std::int64_t offset)
+        : DownloadHandlerFile(std::move(path)), offset_(offset) {}
 
     void ReceiveResponse(const engine::WebRequest& request) override;
     void CompleteContent() override;

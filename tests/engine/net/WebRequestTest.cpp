@@ -107,7 +107,8 @@ TEST_F(WebRequests, TellTheKindsOfFailureApart) {
         EXPECT_NE(request->Error(), "");
         EXPECT_NE(request->downloadHandler->Text(), "secret");
     }
-    for (const char* url : {"", "http://", "ftp://127.0.0.1/x"}) EXPECT_EQ(Fetch(url)->Result(), ConnectionError) << url;
+    for (const char* url : {"", "http://", "ftp://127.0.0.1/x"})
+        EXPECT_EQ(Fetch(url)->Result(), ConnectionError) << url;
 }
 
 TEST_F(WebRequests, TimeOutOnTheEnginesClock) {
