@@ -9,6 +9,7 @@
 #include "engine/assets/format/ContentError.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Shader.h"
+#include "engine/render/pipeline/RenderPipeline.h"
 #include "runtime/Immortal.h"
 #include "runtime/ScopeExit.h"
 #include "runtime/io/Path.h"
@@ -23,6 +24,7 @@ struct OpenPackage {
     std::shared_ptr<AssetBundle> builtIn;
     /// Kept loaded, so that Shader::Find knows them.
     LoadedObjects shaders;
+    LoadedObjects renderFeatures;
 };
 
 OpenPackage& Current() {
@@ -56,9 +58,12 @@ void Package::Open(const std::string& folder) {
                             .manifest = ReadManifest(root),
                             .builtIn = New<AssetBundle>(BundleContent::Read(Path::Combine(root, kBuiltInBundle)))};
         package.shaders = package.builtIn->LoadAllAssets(TypeOf<Shader>());
+        package.renderFeatures = package.builtIn->LoadAllAssets(TypeOf<RenderFeature>());
 
         if (Current().builtIn) Current().builtIn->Close();
+        for (const auto& feature : Current().renderFeatures) RenderPipeline::RemoveFeature(Cast<RenderFeature>(feature));
         Current() = std::move(package);
+        for (const auto& feature : Current().renderFeatures) RenderPipeline::AddFeature(Cast<RenderFeature>(feature));
         Application& application = Application::Get();
         application.packagedPath = root;
         application.identifier = identifier;

@@ -13,7 +13,7 @@ public:
     static constexpr const char* kBundleFolder = "AssetBundles/Android";
 
     /// Sets the application's packaged path, identifier and version, and makes the built-in resources available in
-    /// place of those of an earlier package.
+    /// place of those of an earlier package. The render features among them join the pipeline.
     static void Open(const std::string& folder);
     /// Loads the scene that the open package names, with what it needs of the packaged bundles.
     static Ref<Scene> LoadFirstScene();

@@ -35,6 +35,7 @@ public:
 };
 
 /// An extension of the pipeline: while it is active, it may add passes to each camera that is about to draw.
+/// A package installs one as a settings object among its built-in resources.
 class RenderFeature : public Asset {
     QZ_TYPE(RenderFeature, Asset, "Engine.RenderFeature")
 

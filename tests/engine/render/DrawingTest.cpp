@@ -6,8 +6,10 @@
 #include "engine/render/pipeline/RenderContext.h"
 #include "engine/render/pipeline/RenderPipeline.h"
 #include "engine/render/renderers/SpriteRenderer.h"
+#include "runtime/text/Format.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TestContent.h"
 
 namespace qz::test {
 namespace {
@@ -285,7 +287,8 @@ public:
 
         void SetUp(RenderContext&) override { calls.push_back("set up"); }
         void Execute(RenderContext& context) override {
-            calls.push_back(::testing::PrintToString(context.ColorTarget().ReadBack()->GetPixel(50, 50)));
+            const Color32 pixel = context.ColorTarget().ReadBack()->GetPixel(50, 50);
+calls.push_back(Format("#{0:X2}{1:X2}{2:X2}", pixel.r, pixel.g, pixel.b));
             if (passEvent == RenderPassEvent::kBeforeRendering) throw Exception("A failing pass");
         }
         void CleanUp(RenderContext&) override { calls.push_back("clean up"); }
@@ -317,9 +320,19 @@ TEST_F(Drawing, FeaturePassesRunAtTheirPointsOfTheChosenCamera) {
     probe->active = false;
     RenderPipeline::DrawScreen();
     ShutDownEngine();
-    EXPECT_THAT(probe->calls, ElementsAre("create", "set up", "set up", "set up", "#0000FFFF", "#FF0000FF", "#FFFFFFFF",
+    EXPECT_THAT(probe->calls, ElementsAre("create", "set up", "set up", "set up", "#0000FF", "#FF0000", "#FFFFFF",
                                           "clean up", "clean up", "clean up", "dispose"));
     EXPECT_EQ(TakeLogs("A failing pass"), 1);
+}
+
+TEST_F(Drawing, APackageBringsItsFeaturesAndTheNextOneTakesThemAway) {
+    TestContent().Add("Resources/Freeze.asset.json", R"({"$type": "Test.Probe", "active": false})").Install();
+    ASSERT_EQ(RenderPipeline::Features().size(), 1u);
+    const auto probe = Cast<Probe>(RenderPipeline::Features().front());
+    EXPECT_EQ(probe->Name(), "Freeze");
+    EXPECT_FALSE(probe->active);
+    TestContent().Install();
+    EXPECT_THAT(probe->calls, ElementsAre("create", "dispose"));
 }
 
 TEST_F(Drawing, AListenerMayRedirectRenderOrDestroyCamerasAsOneBegins) {

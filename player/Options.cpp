@@ -1,0 +1,46 @@
+#include "player/Options.h"
+
+#include "engine/render/Texture.h"
+#include "runtime/text/Format.h"
+#include "runtime/text/Parse.h"
+#include "runtime/text/Text.h"
+
+namespace qz::player {
+namespace {
+
+int ParseCount(const std::string& text, int most = std::numeric_limits<int>::max()) {
+    const std::optional<int> count = TryParse<int>(text);
+    if (count && *count >= 1 && *count <= most) return *count;
+    throw ArgumentException(Format("\"{0}\" is not a number from 1 to {1}", text, most));
+}
+
+engine::Vector2Int ParseSize(const std::string& text) {
+    const std::vector<std::string> sides = Split(text, "x");
+    if (sides.size() != 2) throw ArgumentException(Format("\"{0}\" is not a size such as 720x1280", text));
+    return {ParseCount(sides[0], engine::Texture::kMaxSide), ParseCount(sides[1], engine::Texture::kMaxSide)};
+}
+
+}  // namespace
+
+Options Options::Parse(std::span<const std::string> arguments) {
+    Options options;
+    for (auto next = arguments.begin(); next != arguments.end();) {
+        const std::string& option = *next++;
+        const auto value = [&] {
+            if (next == arguments.end()) throw ArgumentException(option + " needs a value");
+            return *next++;
+        };
+        if (option == "--package") options.package = value();
+        else if (option == "--data") options.data = value();
+        else if (option == "--headless") options.headless = true;
+        else if (option == "--size") options.size = ParseSize(value());
+        else if (option == "--ca-file") options.caFile = value();
+        else if (option == "--frames") options.frames = ParseCount(value());
+        else if (option == "--screenshot") options.screenshot = value();
+        else throw ArgumentException("Unknown option " + option);
+    }
+    if (options.package.empty() || options.data.empty()) throw ArgumentException("--package and --data are required");
+    return options;
+}
+
+}  // namespace qz::player

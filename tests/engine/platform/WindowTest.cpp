@@ -1,0 +1,77 @@
+#include "engine/platform/Window.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/pipeline/RenderPipeline.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace qz::test {
+namespace {
+
+using namespace engine;
+using Kind = InputEvent::Kind;
+
+class RealWindow : public EngineTest {
+protected:
+    RealWindow() {
+        Screen::Get().SetResolution(200, 100);
+        Window& window = Window::Get();
+        window.headless = false;
+        window.inputReceived += [this](const InputEvent& event) { events.push_back(event); };
+        window.Open();
+    }
+
+    /// The next event of that kind.
+    InputEvent Await(Kind kind) {
+        const auto find = [&] { return std::ranges::find(events, kind, &InputEvent::kind); };
+        if (!StepUntil([&] { return find() != events.end(); })) throw Exception("The event did not come");
+        const InputEvent event = *find();
+        events.erase(find());
+        return event;
+    }
+
+    VirtualDisplay display{200, 100};
+    std::vector<InputEvent> events;
+};
+
+TEST_F(RealWindow, ReportsMouseWheelKeysAndTextInScreenTerms) {
+    display.Click(30, 20);
+    EXPECT_EQ(Await(Kind::MouseDown).position, Vector2(30, 20));
+    EXPECT_EQ(Await(Kind::MouseUp).button, 0);
+    display.Do("click 3 click 4");
+    EXPECT_EQ(Await(Kind::MouseDown).button, 1);
+    EXPECT_EQ(Await(Kind::Wheel).scroll, Vector2(0, 1));
+
+    display.Do("search --name qzframe windowfocus --sync key a F2 Escape Left");
+    for (const KeyCode key : {KeyCode{'a'}, KeyCode::F2, KeyCode::Escape, KeyCode::LeftArrow}) {
+        EXPECT_EQ(Await(Kind::KeyUp).key, key);
+    }
+    EXPECT_EQ(Await(Kind::Text).text, "a");
+    EXPECT_TRUE(Application::Get().IsFocused());
+}
+
+TEST_F(RealWindow, ShowsTheFrameRightSideUpAndResizesTheScreen) {
+    RenderPipeline::drawsFrames = true;
+    const auto camera = GameObject::Create()->AddComponent<Camera>();
+    camera->backgroundColor = Color::Parse("#FF8000");
+    camera->rect = {0, 0, 0.5f, 0.5f};
+    const auto shows = [&](int x, int y, std::string_view color) {
+        return StepUntil([&] { return IsColor(color).Matches(display.Pixel(x, y)); });
+    };
+    EXPECT_TRUE(shows(90, 10, "#FF8000"));
+    EXPECT_TRUE(shows(90, 60, "black"));
+
+    display.Do("search --name qzframe windowsize 100 100");
+    EXPECT_TRUE(StepUntil([] { return Screen::Get().Width() == 100; }));
+    EXPECT_TRUE(shows(90, 10, "black"));
+    EXPECT_TRUE(shows(40, 10, "#FF8000"));
+
+    Screen::Get().SetResolution(160, 100);
+    EXPECT_TRUE(shows(70, 10, "#FF8000"));
+    EXPECT_EQ(Screen::Get().Width(), 160);
+}
+
+}  // namespace
+}  // namespace qz::test

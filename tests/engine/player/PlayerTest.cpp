@@ -1,0 +1,99 @@
+#include <csignal>
+
+#include "runtime/io/File.h"
+#include "runtime/text/Text.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TestContent.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace qz::test {
+namespace {
+
+using namespace engine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+/// A package whose first scene shows, on blue, a green sprite and a triangle with a shader of its own.
+class Player : public EngineTest {
+protected:
+    Player() {
+        TestContent()
+            .AddImage("Art/Leaf.png", 100, 100, {0, 255, 0})
+            .Add("Art/Flat.shader", "@shader Flat\n@pass 0\n@fragment\nuniform vec4 _Tint;\nuniform float _Gain;\n"
+                                    "void main() { fragColor = vec4(vColor.rgb * _Tint.rgb * _Gain, 1); }")
+            .Add("Art/Brick.mat.json", R"({"shader": "@Flat", "floats": [{"name": "_Gain", "value": 0.5}],
+                                           "colors": [{"name": "_Tint", "value": "#FFFF00"}]})")
+            .Add("Art/Roof.mesh.json", R"({"vertices": [[-1, 1, 0], [0, 2, 0], [1, 1, 0]],
+                                           "colors": ["#FF00FF", "#FF00FF", "#FF00FF"], "triangles": [0, 1, 2]})")
+            .Add("scene/Start.scene.json", R"({
+                "Eye": {"Camera": {"orthographic": true, "orthographicSize": 2, "nearClipPlane": -1, "backgroundColor": "#0000FF"}},
+                "Leaf": {"SpriteRenderer": {"sprite": "@Art/Leaf"}},
+                "Roof": {"MeshRenderer": {"mesh": "@Art/Roof", "sharedMaterials": ["@Art/Brick"]}}})")
+            .Set("firstScene", "scene/Start")
+            .PackTo(package);
+    }
+
+    std::vector<std::string> Command(std::string_view options) const {
+        std::vector<std::string> command{QZ_BINARY_DIR "/qz-player", "--package", package, "--data", folder / "played",
+                                         "--size", "120x80", "--screenshot", shot};
+        std::ranges::copy(Split(options, " ", SplitOptions::DropEmpty), std::back_inserter(command));
+        return command;
+    }
+
+    void ExpectFailure(std::string_view options, const std::string& message) const {
+        ChildProcess player(Command(options), {.environment = {"DISPLAY=", "WAYLAND_DISPLAY=none", "XDG_RUNTIME_DIR=" + folder.Path()}});
+        EXPECT_EQ(player.Wait(), 1);
+        EXPECT_THAT(SplitLines(player.Output()), ElementsAre(HasSubstr(message)));
+    }
+
+    void ExpectSceneInScreenshot() const {
+        const auto picture = New<Texture2D>();
+        picture->Import(ReadFile(shot));
+        EXPECT_EQ(picture->Width(), 120);
+        EXPECT_EQ(CountPixels(*picture, {0, 0, 120, 80}, IsColor("#00FF00")), 20 * 20);
+        EXPECT_THAT(picture->GetPixel(60, 65), IsColor("#800000"));
+        EXPECT_THAT(picture->GetPixel(60, 15), IsColor("#0000FF"));
+    }
+
+    const std::string package = folder / "game";
+    const std::string shot = folder / "shot.png";
+};
+
+TEST_F(Player, DrawsTheFirstSceneWithoutADisplay) {
+    EXPECT_EQ(RunProgram(Command("--headless --frames 3")), "");
+    ExpectSceneInScreenshot();
+}
+
+TEST_F(Player, DrawsItInAWindowAndQuitsInGoodOrderWhenTerminated) {
+    const VirtualDisplay display(120, 80);
+    ChildProcess player(Command(""));
+    ASSERT_TRUE(StepUntil([&] { return IsColor("#800000").Matches(display.Pixel(60, 65)); })) << player.Output();
+    player.Signal(SIGTERM);
+    EXPECT_EQ(player.Wait(), 0) << player.Output();
+    ExpectSceneInScreenshot();
+}
+
+TEST_F(Player, SaysInOneLineWhyItCannotRun) {
+    ExpectFailure("--frames 1", "Cannot reach a display");
+    ExpectFailure("--headless --frames 1 --ca-file gone.pem", "gone.pem");
+    ExpectFailure("--headless --frames 1 --screenshot " + package + "/package.json/shot.png", "package.json");
+
+    const std::string bundle = BundlePath("art.vessel3d", package);
+    const Bytes whole = ReadFile(bundle);
+    WriteAtomically(bundle, ByteView(whole).first(whole.size() / 2));
+    ExpectFailure("--headless --frames 1", "art.vessel3d");
+    RemoveFolder(package);
+    ExpectFailure("--headless --frames 1", "Cannot open the package");
+}
+
+TEST_F(Player, AnswersAWrongCommandLineWithItsUsage) {
+    for (const char* options : {"--size 0x5", "--size wide", "--frames", "--frames -1", "--fast"}) {
+        ChildProcess player(Command(options));
+        EXPECT_EQ(player.Wait(), 2) << options;
+        EXPECT_THAT(player.Output(), HasSubstr("usage: qz-player"));
+    }
+}
+
+}  // namespace
+}  // namespace qz::test
