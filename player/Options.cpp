@@ -30,14 +30,22 @@ Options Options::Parse(std::span<const std::string> arguments) {
             if (next == arguments.end()) throw ArgumentException(option + " needs a value");
             return *next++;
         };
-        if (option == "--package") options.package = value();
-        else if (option == "--data") options.data = value();
-        else if (option == "--headless") options.headless = true;
-        else if (option == "--size") options.size = ParseSize(value());
-        else if (option == "--ca-file") options.caFile = value();
-        else if (option == "--frames") options.frames = ParseCount(value());
-        else if (option == "--screenshot") options.screenshot = value();
-        else throw ArgumentException("Unknown option " + option);
+        if (option == "--package")
+            options.package = value();
+        else if (option == "--data")
+            options.data = value();
+        else if (option == "--headless")
+            options.headless = true;
+        else if (option == "--size")
+            options.size = ParseSize(value());
+        else if (option == "--ca-file")
+            options.caFile = value();
+        else if (option == "--frames")
+            options.frames = ParseCount(value());
+        else if (option == "--screenshot")
+            options.screenshot = value();
+        else
+            throw ArgumentException("Unknown option " + option);
     }
     if (options.package.empty() || options.data.empty()) throw ArgumentException("--package and --data are required");
     return options;

@@ -27,7 +27,7 @@ std::atomic<bool> interrupted = false;
 
 /// The first SIGINT or SIGTERM quits in good order; the same one again ends a program that is stuck.
 void CatchInterrupts() {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = [](int) { interrupted = true; };
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
@@ -49,7 +49,8 @@ void SaveScreenshot(const std::string& path) {
 int Play(const Options& options) {
     Application& application = Application::Get();
     Package::Open(options.package);
-    if (!options.caFile.empty() && !FileExists(options.caFile)) throw FileNotFoundException("There is no file " + options.caFile);
+    if (!options.caFile.empty() && !FileExists(options.caFile))
+        throw FileNotFoundException("There is no file " + options.caFile);
     Network::SetTrustFile(options.caFile);
     application.UseDataFolder(std::filesystem::absolute(options.data).lexically_normal());
     if (options.size) Screen::Get().SetResolution(options.size->x, options.size->y);

@@ -61,7 +61,8 @@ void Package::Open(const std::string& folder) {
         package.renderFeatures = package.builtIn->LoadAllAssets(TypeOf<RenderFeature>());
 
         if (Current().builtIn) Current().builtIn->Close();
-        for (const auto& feature : Current().renderFeatures) RenderPipeline::RemoveFeature(Cast<RenderFeature>(feature));
+        for (const auto& feature : Current().renderFeatures)
+            RenderPipeline::RemoveFeature(Cast<RenderFeature>(feature));
         Current() = std::move(package);
         for (const auto& feature : Current().renderFeatures) RenderPipeline::AddFeature(Cast<RenderFeature>(feature));
         Application& application = Application::Get();

@@ -12,8 +12,8 @@ namespace qz::test {
 // The server picks a free display and prints its number; the shell only keeps its warnings apart from that.
 VirtualDisplay::VirtualDisplay(int width, int height)
     : size_(width, height),
-      server_({"sh", "-c", "exec \"$@\" 2>log", "sh", "Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fbdir",
-               ".", "-screen", "0", Format("{0}x{1}x24", width, height)},
+      server_({"sh", "-c", "exec \"$@\" 2>log", "sh", "Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp",
+               "-fbdir", ".", "-screen", "0", Format("{0}x{1}x24", width, height)},
               {.folder = folder_.Path()}) {
     if (!server_.WaitForOutput("\n")) throw IOException("Xvfb did not start: " + ReadTextFile(folder_ / "log"));
     setenv("DISPLAY", (":" + Trim(server_.Output())).c_str(), true);

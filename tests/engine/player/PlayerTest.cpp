@@ -20,8 +20,9 @@ protected:
     Player() {
         TestContent()
             .AddImage("Art/Leaf.png", 100, 100, {0, 255, 0})
-            .Add("Art/Flat.shader", "@shader Flat\n@pass 0\n@fragment\nuniform vec4 _Tint;\nuniform float _Gain;\n"
-                                    "void main() { fragColor = vec4(vColor.rgb * _Tint.rgb * _Gain, 1); }")
+            .Add("Art/Flat.shader",
+                 "@shader Flat\n@pass 0\n@fragment\nuniform vec4 _Tint;\nuniform float _Gain;\n"
+                 "void main() { fragColor = vec4(vColor.rgb * _Tint.rgb * _Gain, 1); }")
             .Add("Art/Brick.mat.json", R"({"shader": "@Flat", "floats": [{"name": "_Gain", "value": 0.5}],
                                            "colors": [{"name": "_Tint", "value": "#FFFF00"}]})")
             .Add("Art/Roof.mesh.json", R"({"vertices": [[-1, 1, 0], [0, 2, 0], [1, 1, 0]],
@@ -35,14 +36,22 @@ protected:
     }
 
     std::vector<std::string> Command(std::string_view options) const {
-        std::vector<std::string> command{QZ_BINARY_DIR "/qz-player", "--package", package, "--data", folder / "played",
-                                         "--size", "120x80", "--screenshot", shot};
+        std::vector<std::string> command{QZ_BINARY_DIR "/qz-player",
+                                         "--package",
+                                         package,
+                                         "--data",
+                                         folder / "played",
+                                         "--size",
+                                         "120x80",
+                                         "--screenshot",
+                                         shot};
         std::ranges::copy(Split(options, " ", SplitOptions::DropEmpty), std::back_inserter(command));
         return command;
     }
 
     void ExpectFailure(std::string_view options, const std::string& message) const {
-        ChildProcess player(Command(options), {.environment = {"DISPLAY=", "WAYLAND_DISPLAY=none", "XDG_RUNTIME_DIR=" + folder.Path()}});
+        ChildProcess player(Command(options),
+                            {.environment = {"DISPLAY=", "WAYLAND_DISPLAY=none", "XDG_RUNTIME_DIR=" + folder.Path()}});
         EXPECT_EQ(player.Wait(), 1);
         EXPECT_THAT(SplitLines(player.Output()), ElementsAre(HasSubstr(message)));
     }
@@ -69,7 +78,7 @@ TEST_F(Player, DrawsItInAWindowAndQuitsInGoodOrderWhenTerminated) {
     const VirtualDisplay display(120, 80);
     ChildProcess player(Command(""));
     ASSERT_TRUE(StepUntil([&] { return IsColor("#800000").Matches(display.Pixel(60, 65)); })) << player.Output();
-    player.Signal(SIGTERM);
+    kill(player.Id(), SIGTERM);
     EXPECT_EQ(player.Wait(), 0) << player.Output();
     ExpectSceneInScreenshot();
 }

@@ -288,7 +288,7 @@ public:
         void SetUp(RenderContext&) override { calls.push_back("set up"); }
         void Execute(RenderContext& context) override {
             const Color32 pixel = context.ColorTarget().ReadBack()->GetPixel(50, 50);
-calls.push_back(Format("#{0:X2}{1:X2}{2:X2}", pixel.r, pixel.g, pixel.b));
+            calls.push_back(Format("#{0:X2}{1:X2}{2:X2}", pixel.r, pixel.g, pixel.b));
             if (passEvent == RenderPassEvent::kBeforeRendering) throw Exception("A failing pass");
         }
         void CleanUp(RenderContext&) override { calls.push_back("clean up"); }
