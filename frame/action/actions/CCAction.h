@@ -7,13 +7,15 @@
 #define QZ_ACTION(Self, Base) QZ_NAMED_ACTION(Self, Base, "QZAction." #Self)
 
 /// The same with a full name of one's own, for game code and class templates.
-#define QZ_NAMED_ACTION(Self, Base, fullName) \
-    QZ_TYPE(Self, Base, fullName) \
-    ::qz::CCAction* Clone() const override { return new Self(*this); } \
+#define QZ_NAMED_ACTION(Self, Base, fullName)            \
+    QZ_TYPE(Self, Base, fullName)                        \
+    ::qz::CCAction* Clone() const override {             \
+        return new Self(*this);                          \
+    }                                                    \
     bool AssignTo(::qz::CCAction& zone) const override { \
-        auto* same = dynamic_cast<Self*>(&zone); \
-        if (same) *same = *this; \
-        return same != nullptr; \
+        auto* same = dynamic_cast<Self*>(&zone);         \
+        if (same) *same = *this;                         \
+        return same != nullptr;                          \
     }
 
 namespace qz {
@@ -90,7 +92,8 @@ public:
     const std::shared_ptr<T>& Get() const { return action_; }
     /// Throws NullReferenceException when there is none.
     T* operator->() const {
-        if (!action_) [[unlikely]] throw NullReferenceException("The inner action is missing");
+        if (!action_) [[unlikely]]
+            throw NullReferenceException("The inner action is missing");
         return action_.get();
     }
     T& operator*() const { return *operator->(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/action/math/Matrix.h"
+#include "runtime/Reflection.h"
 
 namespace qz {
 

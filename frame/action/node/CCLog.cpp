@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/platform/Application.h"
+#include "runtime/Numeric.h"
 
 namespace qz {
 

@@ -6,7 +6,9 @@
 
 namespace qz {
 
-CCNode::CCNode() : m_pActionManager(QZActionBehaviour::GetActionManagerInstance()), m_pScheduler(QZActionBehaviour::GetSchedulerInstance()) {}
+CCNode::CCNode()
+    : m_pActionManager(QZActionBehaviour::GetActionManagerInstance()),
+      m_pScheduler(QZActionBehaviour::GetSchedulerInstance()) {}
 
 void CCNode::Cleanup() {
     const auto self = Pin(this);

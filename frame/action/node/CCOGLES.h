@@ -4,15 +4,43 @@
 
 namespace qz {
 
-enum class Blend { One, Zero, SourceColor, InverseSourceColor, SourceAlpha, InverseSourceAlpha, DestinationColor, InverseDestinationColor, DestinationAlpha, InverseDestinationAlpha, BlendFactor, InverseBlendFactor, SourceAlphaSaturation, };
-QZ_ENUM(Blend, "QZAction.Blend", One, Zero, SourceColor, InverseSourceColor, SourceAlpha, InverseSourceAlpha, DestinationColor, InverseDestinationColor, DestinationAlpha, InverseDestinationAlpha, BlendFactor, InverseBlendFactor, SourceAlphaSaturation)
+enum class Blend {
+    One,
+    Zero,
+    SourceColor,
+    InverseSourceColor,
+    SourceAlpha,
+    InverseSourceAlpha,
+    DestinationColor,
+    InverseDestinationColor,
+    DestinationAlpha,
+    InverseDestinationAlpha,
+    BlendFactor,
+    InverseBlendFactor,
+    SourceAlphaSaturation,
+};
+QZ_ENUM(Blend, "QZAction.Blend", One, Zero, SourceColor, InverseSourceColor, SourceAlpha, InverseSourceAlpha,
+        DestinationColor, InverseDestinationColor, DestinationAlpha, InverseDestinationAlpha, BlendFactor,
+        InverseBlendFactor, SourceAlphaSaturation)
 
 /// The comparison and blend constants of OpenGL. Its headers define these names as macros, so the two cannot meet in
 /// one source file.
 class CCOGLES {
 public:
     enum : int { GL_NEVER = 512, GL_LESS, GL_EQUAL, GL_LEQUAL, GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS };
-    enum : int { GL_ZERO = 0, GL_ONE = 1, GL_SRC_COLOR = 768, GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA_SATURATE, };
+    enum : int {
+        GL_ZERO = 0,
+        GL_ONE = 1,
+        GL_SRC_COLOR = 768,
+        GL_ONE_MINUS_SRC_COLOR,
+        GL_SRC_ALPHA,
+        GL_ONE_MINUS_SRC_ALPHA,
+        GL_DST_ALPHA,
+        GL_ONE_MINUS_DST_ALPHA,
+        GL_DST_COLOR,
+        GL_ONE_MINUS_DST_COLOR,
+        GL_SRC_ALPHA_SATURATE,
+    };
 
     /// Blend::One for anything that is no blend factor.
     static constexpr Blend GetBlend(int glBlend) {

@@ -83,7 +83,8 @@ void TargetObject::NotifyVisible(bool visible) {
 void TargetObject::NotifyTint(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     if (!m_gameObject) return;
     const engine::Color color{r / 255.f, g / 255.f, b / 255.f, 1};
-    for (const auto& renderer : m_gameObject->GetComponentsInChildren<engine::CanvasRenderer>()) renderer->SetColor(color);
+    for (const auto& renderer : m_gameObject->GetComponentsInChildren<engine::CanvasRenderer>())
+        renderer->SetColor(color);
 }
 
 }  // namespace qz

@@ -5,7 +5,8 @@
 namespace qz {
 
 void TestAlpha::Update() {
-    for (const auto& renderer : GetComponentsInChildren<engine::CanvasRenderer>()) renderer->SetAlpha(renderer->Alpha() * 0.99f);
+    for (const auto& renderer : GetComponentsInChildren<engine::CanvasRenderer>())
+        renderer->SetAlpha(renderer->Alpha() * 0.99f);
 }
 
 }  // namespace qz

@@ -27,7 +27,8 @@ void CCActionManager::RemoveActionByTag(int tag, const Ref<CCNode>& target) {
     CCLog::Assert(tag != CCAction::kInvalidTag, "invalid tag");
     if (!m_pTargets.Contains(target.Get())) return CCLog::Log("marlet : removeActionByTag: Target not found");
     const auto matches = [&](const CCAction& action) { return action.Tag == tag && action.OriginalTarget() == target; };
-    if (!m_pTargets.RemoveFirst(target.Get(), matches)) CCLog::Log("marlet : removeActionByTag: Tag {0} not found", tag);
+    if (!m_pTargets.RemoveFirst(target.Get(), matches))
+        CCLog::Log("marlet : removeActionByTag: Tag {0} not found", tag);
 }
 
 void CCActionManager::RemoveAllActions() {

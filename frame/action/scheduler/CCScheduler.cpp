@@ -12,10 +12,12 @@ auto Runs(const CCSelector& selector) {
 
 }  // namespace
 
-CCSelector CCScheduler::ScheduleSelector(CCSelector selector, const Target& target, float interval, std::uint32_t repeat, float delay, bool paused) {
+CCSelector CCScheduler::ScheduleSelector(CCSelector selector, const Target& target, float interval,
+                                         std::uint32_t repeat, float delay, bool paused) {
     CCLog::Assert(static_cast<bool>(selector), "selector must be non nil");
     if (const auto existing = m_pHashForTimers.FindFirst(&*target, Runs(selector))) {
-        CCLog::Log("CCSheduler#scheduleSelector. Selector already scheduled. Updating interval from: {0} to {1}", existing->Interval, interval);
+        CCLog::Log("CCSheduler#scheduleSelector. Selector already scheduled. Updating interval from: {0} to {1}",
+                   existing->Interval, interval);
         existing->Interval = interval;
         return nullptr;
     }
@@ -37,7 +39,8 @@ void CCScheduler::ScheduleUpdateForTarget(const Target& target, int priority, bo
         return;
     }
     UpdateList& list = ListFor(priority);
-    const auto before = std::find_if(list.rbegin(), list.rend(), [&](const ListEntry& entry) { return entry.priority <= priority; });
+    const auto before =
+        std::find_if(list.rbegin(), list.rend(), [&](const ListEntry& entry) { return entry.priority <= priority; });
     const auto added = list.insert(before.base(), {Shared(&*target), priority, paused});
     m_pHashForUpdates.emplace(target.Get(), added);
 }

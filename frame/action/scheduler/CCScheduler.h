@@ -28,7 +28,8 @@ public:
     /// Runs the selector `repeat` + 1 times. Without a delay the first run is inside the call, except that a one-shot
     /// waits for the first pass that begins after it. `paused` counts only for a target without timers.
     /// Returns the selector. When the target has it already, only its pending interval changes and none is returned.
-    CCSelector ScheduleSelector(CCSelector selector, const Target& target, float interval, std::uint32_t repeat, float delay, bool paused);
+    CCSelector ScheduleSelector(CCSelector selector, const Target& target, float interval, std::uint32_t repeat,
+                                float delay, bool paused);
     void UnscheduleSelector(const CCSelector& selector, const Target& target);
 
     /// Lower priorities run first. A target that is already scheduled keeps its priority and its pause.

@@ -5,9 +5,17 @@
 
 namespace qz {
 
-CCTimer::CCTimer(Ref<CCScheduler> scheduler, Ref<ICCSelectorProtocol> target, CCSelector selector, float seconds, std::uint32_t repeat, float delay)
-    : Selector(std::move(selector)), OriginalInterval(seconds), Interval(seconds), m_fDelay(delay), m_bUseDelay(delay > 0),
-      m_bRunForever(repeat == CCScheduler::kCCRepeatForever), m_uRepeat(repeat), _scheduler(std::move(scheduler)), m_pTarget(std::move(target)) {}
+CCTimer::CCTimer(Ref<CCScheduler> scheduler, Ref<ICCSelectorProtocol> target, CCSelector selector, float seconds,
+                 std::uint32_t repeat, float delay)
+    : Selector(std::move(selector)),
+      OriginalInterval(seconds),
+      Interval(seconds),
+      m_fDelay(delay),
+      m_bUseDelay(delay > 0),
+      m_bRunForever(repeat == CCScheduler::kCCRepeatForever),
+      m_uRepeat(repeat),
+      _scheduler(std::move(scheduler)),
+      m_pTarget(std::move(target)) {}
 
 std::shared_ptr<CCTimer> CCTimer::ForScheduler(const CCTimer& settings) {
     auto* timer = new CCTimer(settings);

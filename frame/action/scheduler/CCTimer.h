@@ -16,7 +16,8 @@ class CCTimer : public Object, public ICCSelectorProtocol {
 
 public:
     CCTimer() = default;
-    CCTimer(Ref<CCScheduler> scheduler, Ref<ICCSelectorProtocol> target, CCSelector selector, float seconds = 0, std::uint32_t repeat = 0, float delay = 0);
+    CCTimer(Ref<CCScheduler> scheduler, Ref<ICCSelectorProtocol> target, CCSelector selector, float seconds = 0,
+            std::uint32_t repeat = 0, float delay = 0);
 
     void Update(float dt) override;
     std::string ToString() const override;

@@ -34,7 +34,8 @@ QZScheduler::Handle QZScheduler::timer(const Ref<GameObject>& obj, float interva
     return timer(obj, interval, IgnoringElapsed(func));
 }
 
-QZScheduler::Handle QZScheduler::schedule(const Ref<GameObject>& obj, float delay, float interval, std::uint32_t repeat, const CCSelector& func) {
+QZScheduler::Handle QZScheduler::schedule(const Ref<GameObject>& obj, float delay, float interval, std::uint32_t repeat,
+                                          const CCSelector& func) {
     const auto node = GObjectUtils::getNode(obj ? obj : SystemManager::getInstance()->GetGameObject());
     auto handle = New<QZSchedulerData>();
     handle->node = node;

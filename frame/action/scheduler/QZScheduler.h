@@ -29,7 +29,8 @@ public:
     static Handle timer(const Ref<engine::GameObject>& obj, float interval, const CCSelector& func);
     static Handle timer(const Ref<engine::GameObject>& obj, float interval, const Action& func);
     /// Runs after the delay and then `repeat` more times; see CCScheduler::ScheduleSelector.
-    static Handle schedule(const Ref<engine::GameObject>& obj, float delay, float interval, std::uint32_t repeat, const CCSelector& func);
+    static Handle schedule(const Ref<engine::GameObject>& obj, float delay, float interval, std::uint32_t repeat,
+                           const CCSelector& func);
 
     /// Ignores a handle that is none or has been used.
     static void unschedule(const Handle& selectorObj);

@@ -5,6 +5,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "frame/action/node/CCNode.h"
+#include "frame/action/request/QZLVScheduler.h"
+#include "frame/action/scheduler/QZActionBehaviour.h"
 #include "frame/core/app/QZApplication.h"
 #include "frame/core/event/EventCenter.h"
 #include "frame/core/event/EventManager.h"
@@ -78,6 +81,8 @@ Routine SystemManager::InitSystem() {
 }
 
 Routine SystemManager::Initialize() {
+    GetGameObject()->AddComponent<QZLVScheduler>();
+    GetGameObject()->AddComponent<QZActionBehaviour>();
     co_yield StartService(TypeOf<EventManager>());
     if (EnableShaderManager()) co_yield StartService(TypeOf<ShaderManager>());
     InitRawResolution();
@@ -107,6 +112,10 @@ void SystemManager::AddDynamicTask(Ref<engine::EngineObject> lifecircleObj, std:
 
 void SystemManager::StartDelayAction(int delayFrame, float delayTime, Action action) {
     if (action) StartCoroutine(RunDelayed(delayFrame, delayTime, std::move(action)));
+}
+
+void SystemManager::onCCNodeClear(const Value& ccNode) {
+    if (ccNode.Is<CCNode>()) ccNode.As<CCNode*>()->Cleanup();
 }
 
 void SystemManager::OnLowMemory() {

@@ -37,6 +37,8 @@ public:
                         int priority = qz::DynamicTask::PRIORITY_NORMAL);
     /// Waits the frames and then the scaled seconds.
     virtual void StartDelayAction(int delayFrame, float delayTime, Action action);
+    /// Ends the timers and actions of a CCNode, and ignores anything else.
+    void onCCNodeClear(const Value& ccNode);
 
     virtual void OnLowMemory();
     /// Gives freed memory back to the system.
