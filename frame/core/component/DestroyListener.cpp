@@ -8,7 +8,10 @@ void DestroyListener::ListenerObj::Dispose() {
 
 DestroyListener::ListenerObj DestroyListener::ListenerDestroy(const Ref<engine::GameObject>& go,
                                                               const Action& callback) {
-    const Ref<DestroyListener> listener = go->GetOrAddComponent<DestroyListener>();
+    // In the midst of the object's destruction, a listener that has had its turn would never run the callback.
+    const auto listeners = go->GetComponents<DestroyListener>();
+    const auto waiting = std::ranges::find_if(listeners, [](const auto& listener) { return !listener->hasRun_; });
+    const Ref<DestroyListener> listener = waiting == listeners.end() ? go->AddComponent<DestroyListener>() : *waiting;
     return {listener, listener->AddDestroyListener(callback)};
 }
 
@@ -24,6 +27,7 @@ void DestroyListener::ClearDelegateByTargetType(const Type& t) {
 }
 
 void DestroyListener::OnDestroy() {
+    hasRun_ = true;
     std::exchange(onDestroy, {})();
 }
 

@@ -35,6 +35,7 @@ protected:
 
 private:
     Event<> onDestroy;
+    bool hasRun_ = false;
 };
 
 }  // namespace qz
