@@ -21,8 +21,8 @@ double SecondsToStop(int count) {
             node->ScheduleUpdate();
         }
         best = std::min(best, BestSeconds(1, [&] {
-            for (const auto& node : nodes) node->Cleanup();
-        }));
+                            for (const auto& node : nodes) node->Cleanup();
+                        }));
     }
     return best;
 }

@@ -1,27 +1,8 @@
 #pragma once
 
-#include "runtime/Reflection.h"
+#include "frame/action/values/CCTypes.h"
 
 namespace qz {
-
-enum class Blend {
-    One,
-    Zero,
-    SourceColor,
-    InverseSourceColor,
-    SourceAlpha,
-    InverseSourceAlpha,
-    DestinationColor,
-    InverseDestinationColor,
-    DestinationAlpha,
-    InverseDestinationAlpha,
-    BlendFactor,
-    InverseBlendFactor,
-    SourceAlphaSaturation,
-};
-QZ_ENUM(Blend, "QZAction.Blend", One, Zero, SourceColor, InverseSourceColor, SourceAlpha, InverseSourceAlpha,
-        DestinationColor, InverseDestinationColor, DestinationAlpha, InverseDestinationAlpha, BlendFactor,
-        InverseBlendFactor, SourceAlphaSaturation)
 
 /// The comparison and blend constants of OpenGL. Its headers define these names as macros, so the two cannot meet in
 /// one source file.

@@ -9,7 +9,8 @@ class ProbeAction : public CCActionInterval {
     QZ_NAMED_ACTION(ProbeAction, CCActionInterval, "Test.ProbeAction")
 
 public:
-    explicit ProbeAction(float duration, Action onUpdate = nullptr) : CCActionInterval(duration), onUpdate(std::move(onUpdate)) {}
+    explicit ProbeAction(float duration, Action onUpdate = nullptr)
+        : CCActionInterval(duration), onUpdate(std::move(onUpdate)) {}
 
     void Update(float time) override {
         updates.push_back(time);

@@ -163,7 +163,8 @@ TEST(NodeCamera, RebuildsItsMatrixOnlyWhenAskedAndDirty) {
 }
 
 TEST(BlendConstants, MapToBlendFactors) {
-    for (const auto& [gl, blend] : {std::pair{0, 1}, {1, 0}, {768, 2}, {771, 5}, {772, 8}, {775, 7}, {776, 12}, {512, 0}}) {
+    for (const auto& [gl, blend] :
+         {std::pair{0, 1}, {1, 0}, {768, 2}, {771, 5}, {772, 8}, {775, 7}, {776, 12}, {512, 0}}) {
         EXPECT_EQ(static_cast<int>(CCOGLES::GetBlend(gl)), blend) << gl;
     }
 }

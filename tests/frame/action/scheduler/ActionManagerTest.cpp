@@ -104,7 +104,8 @@ TEST_F(ActionManager, FindsTheOldestActionOfATagAndTracesAMiss) {
     manager->RemoveActionByTag(3, node);
     manager->RemoveActionByTag(4, node);
     EXPECT_EQ(manager->GetActionByTag(3, other), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "marlet : removeActionByTag: Tag 4 not found\nmarlet : getActionByTag: Target not found\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "marlet : removeActionByTag: Tag 4 not found\nmarlet : getActionByTag: Target not found\n");
     EXPECT_EQ(Pass(), "b");
 }
 

@@ -67,7 +67,8 @@ TEST_F(Scheduler, TimersKeepTheirTime) {
     for (const Case& each : cases) {
         int frame = 0;
         std::vector<std::pair<int, float>> runs;
-        node->Schedule([&](float elapsed) { runs.emplace_back(frame, elapsed); }, each.interval, each.repeat, each.delay);
+        node->Schedule([&](float elapsed) { runs.emplace_back(frame, elapsed); }, each.interval, each.repeat,
+                       each.delay);
         for (const float dt : each.frames) {
             ++frame;
             Pass(dt);
@@ -129,7 +130,8 @@ TEST_F(Scheduler, SchedulingAgainChangesOnlyThePendingInterval) {
 
 TEST_F(Scheduler, UpdatesRunByPriorityAndBeforeTimers) {
     node->Schedule(Writes('t'));
-    for (const auto& [priority, letter] : {std::pair{5, 'd'}, {-1, 'b'}, {0, 'c'}, {5, 'e'}, {-3, 'a'}}) AddUpdate(priority, letter);
+    for (const auto& [priority, letter] : {std::pair{5, 'd'}, {-1, 'b'}, {0, 'c'}, {5, 'e'}, {-3, 'a'}})
+        AddUpdate(priority, letter);
     Pass();
     EXPECT_EQ(Pass(), "abcdet");
 

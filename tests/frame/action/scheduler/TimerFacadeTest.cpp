@@ -105,7 +105,9 @@ public:
             case 2: return GObjectUtils::getNode(victim)->Dispose();
             case 3: return GObjectUtils::getNode(victim)->StopAllActions();
             case 4: return QZScheduler::unschedule(handles[random() % handles.size()]);
-            case 5: case 6: case 7: return GiveWork(victim);
+            case 5:
+            case 6:
+            case 7: return GiveWork(victim);
             case 8:
                 // An action's exception costs the rest of its frame, so those are kept rare.
                 if (kind == '1' && random() % 16 != 0) return;
