@@ -5,6 +5,7 @@
 #include "engine/net/Network.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
+#include "frame/assets/pools/GameObjectPoolManager.h"
 #include "frame/core/log/LogStorage.h"
 #include "frame/core/scene/GameObjectExtension.h"
 
@@ -45,6 +46,7 @@ void QZApplication::Quit(int code) {
 Ref<SystemManager> QZApplication::CreateSystemManager(const Type& type) {
     if (!type.IsA(TypeOf<SystemManager>())) throw ArgumentException(type.FullName() + " is not a system manager");
     gameSystem = Cast<SystemManager>(GameObjectExtensions::GetOrAddComponent(GetGameObject(), type));
+    gameSystem->GameObjectPoolManager = Cast<GameObjectPoolManager>(poolManager);
     return gameSystem;
 }
 

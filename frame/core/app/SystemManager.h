@@ -6,6 +6,8 @@
 
 namespace qz {
 
+class GameObjectPoolManager;
+
 /// The root of the framework, one per process: it starts the services, runs the task queues and keeps the server's
 /// time. The client's subclass adds its own start-up steps and its first stage.
 class SystemManager : public QZBehaviour {
@@ -21,6 +23,9 @@ public:
     qz::DynamicTask DynamicTask;
     /// Static and never destroyed, so that a worker can post to it at any time without touching the manager.
     static qz::MainThreadTask& MainThreadTask;
+
+    /// The one set on the application object, if any.
+    Ref<qz::GameObjectPoolManager> GameObjectPoolManager;
 
     /// Set when start-up has finished.
     bool initialized = false;
