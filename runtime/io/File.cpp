@@ -197,6 +197,15 @@ DateTime FileWriteTime(const std::string& path) {
     return ToDateTime(Status(path).st_mtim);
 }
 
+DateTime FileAccessTime(const std::string& path) {
+    return ToDateTime(Status(path).st_atim);
+}
+
+bool TouchFileAccessTime(const std::string& path) {
+    const timespec accessAndWrite[] = {{0, UTIME_NOW}, {0, UTIME_OMIT}};
+    return utimensat(AT_FDCWD, path.c_str(), accessAndWrite, 0) == 0;
+}
+
 DateTime FileCreationTime(const std::string& path) {
     struct statx status{};
     const bool isKnown = statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME, &status) == 0 && status.stx_mask & STATX_BTIME;

@@ -82,6 +82,9 @@ bool FolderExists(const std::string& path);
 std::int64_t FileSize(const std::string& path);
 /// In UTC.
 DateTime FileWriteTime(const std::string& path);
+DateTime FileAccessTime(const std::string& path);
+/// Sets the access time to now, and tells whether the file system allowed that.
+bool TouchFileAccessTime(const std::string& path);
 /// Of a file or folder, in UTC; the write time where the file system records none.
 DateTime FileCreationTime(const std::string& path);
 

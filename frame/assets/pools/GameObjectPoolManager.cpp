@@ -37,7 +37,8 @@ void GameObjectPoolManager::Describe(TypeBuilder<GameObjectPoolManager>& type) {
     type.Field("sendMessage", &GameObjectPoolManager::sendMessage);
 }
 
-void GameObjectPoolManager::AllocPool(const Ref<Component>& spawner, const std::shared_ptr<IRefObject>& res, int count) {
+void GameObjectPoolManager::AllocPool(const Ref<Component>& spawner, const std::shared_ptr<IRefObject>& res,
+                                      int count) {
     CheckPool(spawner, res)->Alloc(count);
 }
 
@@ -62,8 +63,9 @@ std::shared_ptr<GameObjectPoolManager::Pool> GameObjectPoolManager::CheckPool(co
         const auto create = [this, spawner, kept = spawner->GetGameObject().Lock()](Pool& owner) {
             return CreateClone(spawner, owner);
         };
-        pool = std::make_shared<Pool>(res, Pool::Allocator(this, create), Pool::Hook(this, &GameObjectPoolManager::OnGet),
-                                      Pool::Hook(this, &GameObjectPoolManager::OnRelease), &DestroyClone);
+        pool =
+            std::make_shared<Pool>(res, Pool::Allocator(this, create), Pool::Hook(this, &GameObjectPoolManager::OnGet),
+                                   Pool::Hook(this, &GameObjectPoolManager::OnRelease), &DestroyClone);
         pools.Add(spawner, pool);
     }
     _cache.Touch(spawner);
