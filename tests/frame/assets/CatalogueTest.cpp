@@ -35,7 +35,8 @@ TEST_F(Catalogue, ReadsWhatThePackerWrites) {
 TEST_F(Catalogue, ToleratesLineEndingsAndOddItems) {
     catalogue.Load("v=7\r\nignored\ra|4294967295|" + kHash + "|extra\r\nA,10|bare|B,x|,5|C,1,2|a,11\nb|2|" + kHash);
     std::string assets;
-    for (const auto& asset : catalogue.GetAssetbundleDesc("a")->Assets) assets += Format("{0}={1} ", asset.AssetName, asset.MemorySize);
+    for (const auto& asset : catalogue.GetAssetbundleDesc("a")->Assets)
+        assets += Format("{0}={1} ", asset.AssetName, asset.MemorySize);
     EXPECT_EQ(assets, "A=10 B=0 =5 a=11 ");
     EXPECT_EQ(catalogue.GetAssetBundleCRC("a", Internal), 4294967295u);
     EXPECT_TRUE(catalogue.GetAssetbundleDesc("b")->Assets.empty());
@@ -66,7 +67,11 @@ TEST_F(Catalogue, ARejectedDownloadLeavesNothingBehind) {
         catalogue.LoadExternal();
     };
     const std::pair<std::optional<std::string>, int> filesAndErrors[] = {
-        {std::nullopt, 0}, {"v=1000100\n", 0}, {"v=1100000\n", 0}, {"garbage", 1}, {"", 1},
+        {std::nullopt, 0},
+        {"v=1000100\n", 0},
+        {"v=1100000\n", 0},
+        {"garbage", 1},
+        {"", 1},
         {"v=1000300\n\n" + Entry("a", 2) + Entry("a", 3), 1}};
     for (const auto& [file, errors] : filesAndErrors) {
         SCOPED_TRACE(file.value_or("missing"));
@@ -111,7 +116,8 @@ TEST_F(BundleSets, AnAdditionalBundleReplacesItsDefaultOnceItIsBroughtIn) {
     catalogue.DetachAdditionalBundles(set);
     EXPECT_EQ(TakeLogs("Detach Additional失败：skin.vessel3d"), 1);
     std::string error;
-    EXPECT_FALSE(Manager::CheckAssetBundleExist("skin.vessel3d") || Manager::GetLoadedAssetBundle("skin.vessel3d", error));
+    EXPECT_FALSE(Manager::CheckAssetBundleExist("skin.vessel3d") ||
+                 Manager::GetLoadedAssetBundle("skin.vessel3d", error));
 }
 
 TEST_F(BundleSets, TheCloudCacheDropsTheLeastRecentlyUsedFolders) {

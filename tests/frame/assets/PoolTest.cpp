@@ -74,7 +74,8 @@ TEST_F(Pools, ClonesAreReusedAndToldOfEachMove) {
     EXPECT_EQ(coin->GetComponent<PoolListener>()->moves, 3);
 
     EXPECT_THROW(manager->ReleaseObject(gold), InvalidOperationException);
-    EXPECT_THROW(GameObject::Create()->AddComponent<GameObjectPoolManager>()->ReleaseObject(coin), InvalidOperationException);
+    EXPECT_THROW(GameObject::Create()->AddComponent<GameObjectPoolManager>()->ReleaseObject(coin),
+                 InvalidOperationException);
 }
 
 TEST_F(Pools, ClonesDestroyedWhileIdleAreDiscarded) {
