@@ -94,6 +94,18 @@ File::~File() {
     if (IsOpen()) close(descriptor_);
 }
 
+bool File::CanRead() const {
+    return IsOpen() && (fcntl(descriptor_, F_GETFL) & O_ACCMODE) != O_WRONLY;
+}
+
+bool File::CanWrite() const {
+    return IsOpen() && (fcntl(descriptor_, F_GETFL) & O_ACCMODE) != O_RDONLY;
+}
+
+bool File::CanSeek() const {
+    return lseek(descriptor_, 0, SEEK_CUR) >= 0;
+}
+
 std::int64_t File::Size() const {
     struct stat status{};
     if (fstat(descriptor_, &status) != 0) Fail("measure", path_);

@@ -32,6 +32,9 @@ public:
 
     bool IsOpen() const { return descriptor_ >= 0; }
     int Descriptor() const { return descriptor_; }
+    bool CanRead() const;
+    bool CanWrite() const;
+    bool CanSeek() const;
     std::int64_t Size() const;
 
     /// Fill the buffer and return its size, or less at the end of the file.
