@@ -1,0 +1,44 @@
+#include "frame/action/composite/CCParallel.h"
+
+#include "frame/action/composite/CCSequence.h"
+#include "frame/action/interval/ValueActions.h"
+
+namespace qz {
+
+bool CCParallel::InitWithActions(const std::vector<FiniteAction>& actions) {
+    m_pActions.assign(actions.begin(), actions.end());
+    float longest = 0;
+    for (const DrivenAction& action : m_pActions) longest = std::max(longest, action->Duration());
+    for (DrivenAction& action : m_pActions) {
+        const float wait = longest - action->Duration();
+        if (wait > 0) action = New<CCSequence>(action.Get(), New<CCDelayTime>(wait));
+    }
+    return InitWithDuration(longest);
+}
+
+std::vector<FiniteAction> CCParallel::ReversedActions() const {
+    std::vector<FiniteAction> reversed;
+    for (const DrivenAction& action : m_pActions) reversed.push_back(action->Reverse());
+    return reversed;
+}
+
+void CCParallel::StartWithTarget(const Ref<CCNode>& target) {
+    CCActionInterval::StartWithTarget(target);
+    for (DrivenAction& action : m_pActions) action.Start(target);
+}
+
+void CCParallel::Update(float t) {
+    for (DrivenAction& action : m_pActions) action.Update(t);
+}
+
+void CCParallel::Stop() {
+    for (DrivenAction& action : m_pActions) action->Stop();
+    CCActionInterval::Stop();
+}
+
+CCSpawn::CCSpawn(const std::vector<FiniteAction>& actions) {
+    const auto [one, two] = PairUp<CCSpawn>(actions);
+    InitOneTwo(one, two);
+}
+
+}  // namespace qz

@@ -1,0 +1,45 @@
+#include "frame/action/composite/Wrappers.h"
+
+#include "frame/action/node/CCLog.h"
+
+namespace qz {
+
+bool CCSpeed::InitWithAction(IntervalAction action, float speed) {
+    CCLog::Assert(action != nullptr, "the action to speed up is missing");
+    m_pInnerAction = std::move(action);
+    Speed = speed;
+    return true;
+}
+
+void CCSpeed::StartWithTarget(const Ref<CCNode>& target) {
+    CCAction::StartWithTarget(target);
+    m_pInnerAction->StartWithTarget(target);
+}
+
+void CCSpeed::Stop() {
+    m_pInnerAction->Stop();
+    CCAction::Stop();
+}
+
+void CCReverseTime::StartWithTarget(const Ref<CCNode>& target) {
+    CCActionInterval::StartWithTarget(target);
+    m_pOther.Start(target);
+}
+
+void CCReverseTime::Stop() {
+    m_pOther->Stop();
+    CCActionInterval::Stop();
+}
+
+bool CCTargetedAction::InitWithTarget(std::shared_ptr<CCNode> target, FiniteAction action) {
+    ForcedTarget = std::move(target);
+    m_pAction = std::move(action);
+    return InitWithDuration(m_pAction->Duration());
+}
+
+void CCTargetedAction::StartWithTarget(const Ref<CCNode>& target) {
+    CCActionInterval::StartWithTarget(target);
+    m_pAction.Start(ForcedTarget);
+}
+
+}  // namespace qz
