@@ -85,14 +85,17 @@ void Rebuild(const patch::FilePrefix& old, const File& patchFile, auto&& write) 
     };
 
     std::int64_t oldPosition = 0;
-    const auto move = [&](std::int64_t amount) { RequireSound(!__builtin_add_overflow(oldPosition, amount, &oldPosition)); };
+    const auto move = [&](std::int64_t amount) {
+        RequireSound(!__builtin_add_overflow(oldPosition, amount, &oldPosition));
+    };
     while (missing > 0) {
         RequireSound(oldPosition >= 0);
         std::array<std::uint8_t, 3 * patch::kIntegerSize> triple;
         control.Read(triple);
         produce(diff, patch::IntegerAt(triple, 0), [&](std::span<std::uint8_t> piece) {
             const std::size_t count = old.ReadAt(oldPosition, std::span(oldData).first(piece.size()));
-            std::transform(piece.begin(), piece.begin() + count, oldData.begin(), piece.begin(), std::plus<std::uint8_t>());
+            std::transform(piece.begin(), piece.begin() + count, oldData.begin(), piece.begin(),
+                           std::plus<std::uint8_t>());
             move(std::ssize(piece));
         });
         produce(extra, patch::IntegerAt(triple, 1), [](auto) {});
@@ -102,7 +105,8 @@ void Rebuild(const patch::FilePrefix& old, const File& patchFile, auto&& write) 
 
 }  // namespace
 
-void BinaryPatchUtility::Apply(const File& input, const Delegate<File()>& openPatchStream, File& output, bool copyZipComment) {
+void BinaryPatchUtility::Apply(const File& input, const Delegate<File()>& openPatchStream, File& output,
+                               bool copyZipComment) {
     compositeSize = 0;
     if (!input.IsOpen()) throw ArgumentNullException("input");
     if (!openPatchStream) throw ArgumentNullException("openPatchStream");
@@ -145,17 +149,21 @@ void BinaryPatchUtility::SetComment(File& stream, const std::optional<Bytes>& co
     if (comment->size() > 0xFFFF) return Console::Error("SetComment Error, Comment Size Overflow");
     const auto start = patch::FindZipComment(stream);
     if (!start) return Console::Error("SetComment Error, EOCD Not Found");
-    const std::uint8_t length[] = {static_cast<std::uint8_t>(comment->size()), static_cast<std::uint8_t>(comment->size() >> 8)};
+    const std::uint8_t length[] = {static_cast<std::uint8_t>(comment->size()),
+                                   static_cast<std::uint8_t>(comment->size() >> 8)};
     stream.WriteAt(*start - patch::kCommentLengthSize, length);
     stream.WriteAt(*start, *comment);
     stream.Resize(*start + std::ssize(*comment));
 }
 
-void BinaryPatchUtility::ResetComment(const std::string& LOCAL_PACKAGE_PATH, const std::string& _fullPackagePathUncomment, const std::string& _fullPackagePath) {
+void BinaryPatchUtility::ResetComment(const std::string& LOCAL_PACKAGE_PATH,
+                                      const std::string& _fullPackagePathUncomment,
+                                      const std::string& _fullPackagePath) {
     try {
         const File installed(LOCAL_PACKAGE_PATH, File::Mode::Read);
         // Opening it for writing would create it.
-        if (!FileExists(_fullPackagePathUncomment)) throw FileNotFoundException("Cannot open " + _fullPackagePathUncomment);
+        if (!FileExists(_fullPackagePathUncomment))
+            throw FileNotFoundException("Cannot open " + _fullPackagePathUncomment);
         File patched(_fullPackagePathUncomment, File::Mode::Update);
         SetComment(patched, GetComment(installed));
         patched.Flush();

@@ -24,7 +24,8 @@ public:
     static std::optional<Bytes> GetComment(const File& stream);
     static void SetComment(File& stream, const std::optional<Bytes>& comment);
     /// Gives a package that was patched without its comment that of the installed one, and then its final name.
-    static void ResetComment(const std::string& LOCAL_PACKAGE_PATH, const std::string& _fullPackagePathUncomment, const std::string& _fullPackagePath);
+    static void ResetComment(const std::string& LOCAL_PACKAGE_PATH, const std::string& _fullPackagePathUncomment,
+                             const std::string& _fullPackagePath);
 
 private:
     static inline std::atomic<int> compositeSize = 0;

@@ -55,7 +55,11 @@ bool FilePatch::Patch(const std::vector<std::string>& args, bool copyZipComment)
     }
 }
 
-void PatchDelegate::delegate_PatchFiles(const std::optional<Paths>& oldFileList, const std::optional<Paths>& newFileList, const std::optional<Paths>& diffFileList, const std::optional<Paths>& oldCrc32, const std::optional<Paths>& newCrc32, ResultCallback resultCallback, Action mergeProcCallback, bool copyZipComment) {
+void PatchDelegate::delegate_PatchFiles(const std::optional<Paths>& oldFileList,
+                                        const std::optional<Paths>& newFileList,
+                                        const std::optional<Paths>& diffFileList, const std::optional<Paths>& oldCrc32,
+                                        const std::optional<Paths>& newCrc32, ResultCallback resultCallback,
+                                        Action mergeProcCallback, bool copyZipComment) {
     if (!oldFileList || !newFileList || !diffFileList || !oldCrc32 || !newCrc32) return resultCallback(kListMissing);
     const std::size_t count = oldFileList->size();
     for (const auto* list : {&newFileList, &diffFileList, &oldCrc32, &newCrc32}) {
@@ -69,16 +73,22 @@ void PatchDelegate::delegate_PatchFiles(const std::optional<Paths>& oldFileList,
         Post(resultCallback, code);
     };
     for (std::size_t i = 0; i < count; ++i) {
-        pool->addTask(std::bind_front(PatchAction, (*oldFileList)[i], (*diffFileList)[i], (*newFileList)[i], (*oldCrc32)[i], (*newCrc32)[i], fail, copyZipComment));
+        pool->addTask(std::bind_front(PatchAction, (*oldFileList)[i], (*diffFileList)[i], (*newFileList)[i],
+                                      (*oldCrc32)[i], (*newCrc32)[i], fail, copyZipComment));
     }
-    pool->start(Max_Thread, [mergeProcCallback](int, int) { Post(mergeProcCallback); }, [resultCallback, &stop = pool->Stop](int, int) {
-        if (!stop) Post(resultCallback, kSucceeded);
-    });
+    pool->start(
+        Max_Thread, [mergeProcCallback](int, int) { Post(mergeProcCallback); },
+        [resultCallback, &stop = pool->Stop](int, int) {
+            if (!stop) Post(resultCallback, kSucceeded);
+        });
 }
 
-void PatchDelegate::PatchAction(const std::string& oldFile, const std::string& diffFile, const std::string& newFile, const std::string& oldCrcStr, const std::string& newCrcStr, const ResultCallback& result, bool copyZipComment) {
+void PatchDelegate::PatchAction(const std::string& oldFile, const std::string& diffFile, const std::string& newFile,
+                                const std::string& oldCrcStr, const std::string& newCrcStr,
+                                const ResultCallback& result, bool copyZipComment) {
     if (!HasCrc(oldFile, oldCrcStr)) return result(kOldFileWrong);
-    if (!FilePatch::Patch({oldFile, newFile, diffFile}, copyZipComment) || !HasCrc(newFile, newCrcStr)) result(kResultWrong);
+    if (!FilePatch::Patch({oldFile, newFile, diffFile}, copyZipComment) || !HasCrc(newFile, newCrcStr))
+        result(kResultWrong);
 }
 
 std::uint32_t PatchDelegate::delegate_Patch(const Paths& pathList, bool copyZipComment) {
@@ -106,8 +116,11 @@ void PatchDelegate::delegate_PatchInThread(Paths pathList, Delegate<void(std::ui
     AnswerFromWorker([=] { return delegate_Patch(pathList, copyZipComment); }, 0u, result);
 }
 
-void PatchDelegate::delegate_PatchInThreadAndIgnoreStripComment(Paths pathList, Delegate<void(const std::string&)> result, bool copyZipComment) {
-    AnswerFromWorker([=] { return delegate_PatchAndIgnoreStripComment(pathList, copyZipComment); }, std::string("00000000"), result);
+void PatchDelegate::delegate_PatchInThreadAndIgnoreStripComment(Paths pathList,
+                                                                Delegate<void(const std::string&)> result,
+                                                                bool copyZipComment) {
+    AnswerFromWorker([=] { return delegate_PatchAndIgnoreStripComment(pathList, copyZipComment); },
+                     std::string("00000000"), result);
 }
 
 void PatchDelegate::delegate_GetModifiedCRCInThread(std::string path, Delegate<void(std::uint32_t)> result) {

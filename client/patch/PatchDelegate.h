@@ -33,9 +33,14 @@ public:
     /// Entry i is old file i plus patch i, giving new file i; the entries must name distinct files. Answers
     /// kSucceeded once, or the code of each entry that failed; after a failure no further entry is begun. The two
     /// codes about the lists come inside the call.
-    static void delegate_PatchFiles(const std::optional<Paths>& oldFileList, const std::optional<Paths>& newFileList, const std::optional<Paths>& diffFileList, const std::optional<Paths>& oldCrc32, const std::optional<Paths>& newCrc32, ResultCallback resultCallback, Action mergeProcCallback, bool copyZipComment);
+    static void delegate_PatchFiles(const std::optional<Paths>& oldFileList, const std::optional<Paths>& newFileList,
+                                    const std::optional<Paths>& diffFileList, const std::optional<Paths>& oldCrc32,
+                                    const std::optional<Paths>& newCrc32, ResultCallback resultCallback,
+                                    Action mergeProcCallback, bool copyZipComment);
     /// One entry, on the calling thread. Reports only a failure. CRCs are 8 upper-case hexadecimal digits.
-    static void PatchAction(const std::string& oldFile, const std::string& diffFile, const std::string& newFile, const std::string& oldCrcStr, const std::string& newCrcStr, const ResultCallback& result, bool copyZipComment);
+    static void PatchAction(const std::string& oldFile, const std::string& diffFile, const std::string& newFile,
+                            const std::string& oldCrcStr, const std::string& newCrcStr, const ResultCallback& result,
+                            bool copyZipComment);
 
     /// FilePatch::Patch, giving the new file's CRC without its archive comment, or as the text of the whole file's.
     static std::uint32_t delegate_Patch(const Paths& pathList, bool copyZipComment);
@@ -43,11 +48,14 @@ public:
     /// The CRC that an archive would have with an empty comment.
     static std::uint32_t GetModifiedCRC(const std::string& path);
     /// 0 for an empty path.
-    static std::uint32_t delegate_GetModifiedCRC(const std::string& path) { return path.empty() ? 0 : GetModifiedCRC(path); }
+    static std::uint32_t delegate_GetModifiedCRC(const std::string& path) {
+        return path.empty() ? 0 : GetModifiedCRC(path);
+    }
 
     /// The same on a worker. One that fails is logged and answers as for a missing file.
     static void delegate_PatchInThread(Paths pathList, Delegate<void(std::uint32_t)> result, bool copyZipComment);
-    static void delegate_PatchInThreadAndIgnoreStripComment(Paths pathList, Delegate<void(const std::string&)> result, bool copyZipComment);
+    static void delegate_PatchInThreadAndIgnoreStripComment(Paths pathList, Delegate<void(const std::string&)> result,
+                                                            bool copyZipComment);
     static void delegate_GetModifiedCRCInThread(std::string path, Delegate<void(std::uint32_t)> result);
 
     static int delegate_GetCompositeSize();

@@ -1,7 +1,8 @@
 #pragma once
 
 // A patch is a header and three bzip2 blocks: control, diff and extra. Each control triple says how many bytes to
-// make by adding diff bytes to old ones, how many to copy from the extra block, and how far the old position then moves.
+// make by adding diff bytes to old ones, how many to copy from the extra block, and how far the old position then
+// moves.
 
 #include <algorithm>
 

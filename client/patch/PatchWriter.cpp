@@ -23,7 +23,8 @@ public:
     };
 
     explicit SuffixIndex(ByteView data) : data_(data), suffixes_(data.size()) {
-        if (!data.empty() && divsufsort(data.data(), suffixes_.data(), static_cast<saidx_t>(data.size())) != 0) throw std::bad_alloc();
+        if (!data.empty() && divsufsort(data.data(), suffixes_.data(), static_cast<saidx_t>(data.size())) != 0)
+            throw std::bad_alloc();
     }
 
     Match Longest(ByteView text) const {
@@ -105,9 +106,11 @@ private:
     /// Writes `similar` bytes as differences, and the rest up to `end` as they are.
     void Emit(Offset similar, Offset end, Offset nextAlignment) {
         const Offset unrelated = end - start_ - similar;
-        for (Offset i = start_; i < start_ + similar; ++i) diff_.push_back(static_cast<std::uint8_t>(new_[i] - old_[i + alignment_]));
+        for (Offset i = start_; i < start_ + similar; ++i)
+            diff_.push_back(static_cast<std::uint8_t>(new_[i] - old_[i + alignment_]));
         extra_.insert(extra_.end(), new_.begin() + (end - unrelated), new_.begin() + end);
-        for (Offset value : {similar, unrelated, unrelated + nextAlignment - alignment_}) AppendInteger(control_, value);
+        for (Offset value : {similar, unrelated, unrelated + nextAlignment - alignment_})
+            AppendInteger(control_, value);
         start_ = end;
         alignment_ = nextAlignment;
     }
@@ -115,7 +118,8 @@ private:
     Bytes Assemble() const {
         const Bytes blocks[] = {Bzip2(control_), Bzip2(diff_), Bzip2(extra_)};
         Bytes patch = ToBytes(kMagic);
-        for (Offset value : {std::ssize(blocks[0]), std::ssize(blocks[1]), std::ssize(new_)}) AppendInteger(patch, value);
+        for (Offset value : {std::ssize(blocks[0]), std::ssize(blocks[1]), std::ssize(new_)})
+            AppendInteger(patch, value);
         for (const Bytes& block : blocks) patch.insert(patch.end(), block.begin(), block.end());
         return patch;
     }
@@ -133,7 +137,8 @@ private:
 }  // namespace
 
 Bytes MakePatch(ByteView oldData, ByteView newData) {
-    if (std::ssize(oldData) >= kSizeLimit || std::ssize(newData) >= kSizeLimit) throw ArgumentException("A file to patch must be smaller than 2 GiB.");
+    if (std::ssize(oldData) >= kSizeLimit || std::ssize(newData) >= kSizeLimit)
+        throw ArgumentException("A file to patch must be smaller than 2 GiB.");
     return Differ(oldData, newData).Run();
 }
 

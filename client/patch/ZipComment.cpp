@@ -20,7 +20,8 @@ std::optional<std::int64_t> FindZipComment(const File& file) {
 
 std::size_t FilePrefix::ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const {
     if (offset >= size) return 0;
-    const auto count = static_cast<std::int64_t>(file.ReadAt(offset, buffer.first(std::min(std::ssize(buffer), size - offset))));
+    const auto count =
+        static_cast<std::int64_t>(file.ReadAt(offset, buffer.first(std::min(std::ssize(buffer), size - offset))));
     if (blanksLength) {
         for (auto i = std::max<std::int64_t>(size - kCommentLengthSize - offset, 0); i < count; ++i) buffer[i] = 0;
     }

@@ -10,7 +10,9 @@ bool CCFollow::InitWithTarget(std::shared_ptr<CCNode> followedNode, CCRect rect)
     if (!BoundarySet) return true;
 
     // A world smaller than the screen is centred on it.
-    const auto range = [](float low, float high) { return high < low ? std::pair((low + high) / 2, (low + high) / 2) : std::pair(low, high); };
+    const auto range = [](float low, float high) {
+        return high < low ? std::pair((low + high) / 2, (low + high) / 2) : std::pair(low, high);
+    };
     std::tie(m_fLeftBoundary, m_fRightBoundary) = range(m_obFullScreenSize.X - rect.MaxX(), -rect.MinX());
     std::tie(m_fBottomBoundary, m_fTopBoundary) = range(m_obFullScreenSize.Y - rect.MaxY(), -rect.MinY());
     m_bBoundaryFullyCovered = m_fTopBoundary == m_fBottomBoundary && m_fLeftBoundary == m_fRightBoundary;
@@ -22,7 +24,8 @@ void CCFollow::Step(float) {
     if (!BoundarySet) {
         m_pTarget->SetPosition(centring);
     } else if (!m_bBoundaryFullyCovered) {
-        m_pTarget->SetPosition(CCPoint::Clamp(centring, {m_fLeftBoundary, m_fBottomBoundary}, {m_fRightBoundary, m_fTopBoundary}));
+        m_pTarget->SetPosition(
+            CCPoint::Clamp(centring, {m_fLeftBoundary, m_fBottomBoundary}, {m_fRightBoundary, m_fTopBoundary}));
     }
 }
 

@@ -11,7 +11,8 @@ class CCParallel : public CCActionInterval {
 public:
     explicit CCParallel(const std::vector<FiniteAction>& actions) { InitWithActions(actions); }
     template <std::derived_from<CCFiniteTimeAction>... Actions>
-    explicit CCParallel(std::shared_ptr<Actions>... actions) : CCParallel(std::vector<FiniteAction>{std::move(actions)...}) {}
+    explicit CCParallel(std::shared_ptr<Actions>... actions)
+        : CCParallel(std::vector<FiniteAction>{std::move(actions)...}) {}
 
     void StartWithTarget(const Ref<CCNode>& target) override;
     void Update(float t) override;

@@ -13,7 +13,8 @@ public:
     explicit CCSequence(std::vector<FiniteAction> actions);
     template <std::derived_from<CCFiniteTimeAction>... Actions>
         requires(sizeof...(Actions) > 0)
-    explicit CCSequence(std::shared_ptr<Actions>... actions) : CCSequence(std::vector<FiniteAction>{std::move(actions)...}) {}
+    explicit CCSequence(std::shared_ptr<Actions>... actions)
+        : CCSequence(std::vector<FiniteAction>{std::move(actions)...}) {}
     bool InitOneTwo(FiniteAction one, FiniteAction two);
 
     bool IsDone() const override { return !IsInEndlessAction() && CCActionInterval::IsDone(); }

@@ -31,7 +31,9 @@ class CCReverseTime : public CCActionInterval {
     QZ_ACTION(CCReverseTime, CCActionInterval)
 
 public:
-    explicit CCReverseTime(FiniteAction action) : m_pOther(std::move(action)) { InitWithDuration(m_pOther->Duration()); }
+    explicit CCReverseTime(FiniteAction action) : m_pOther(std::move(action)) {
+        InitWithDuration(m_pOther->Duration());
+    }
 
     void StartWithTarget(const Ref<CCNode>& target) override;
     void Update(float t) override { m_pOther.Update(1 - t); }
@@ -47,7 +49,9 @@ class CCTargetedAction : public CCActionInterval {
     QZ_ACTION(CCTargetedAction, CCActionInterval)
 
 public:
-    CCTargetedAction(std::shared_ptr<CCNode> target, FiniteAction action) { InitWithTarget(std::move(target), std::move(action)); }
+    CCTargetedAction(std::shared_ptr<CCNode> target, FiniteAction action) {
+        InitWithTarget(std::move(target), std::move(action));
+    }
     bool InitWithTarget(std::shared_ptr<CCNode> target, FiniteAction action);
 
     void StartWithTarget(const Ref<CCNode>& target) override;

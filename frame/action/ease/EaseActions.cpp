@@ -17,7 +17,8 @@ struct Curve {
 };
 
 template <float (*function)(float), class Opposite>
-constexpr Curve kPlain{[](float t, float) { return function(t); }, [](IntervalAction inner, float) -> FiniteAction { return New<Opposite>(inner); }};
+constexpr Curve kPlain{[](float t, float) { return function(t); },
+                       [](IntervalAction inner, float) -> FiniteAction { return New<Opposite>(inner); }};
 
 template <class Opposite>
 FiniteAction WithSameParameter(IntervalAction inner, float parameter) {
@@ -51,7 +52,8 @@ constexpr Curve kCurves[] = {
     {CCEaseMath::ElasticInOut, WithSameParameter<CCEaseElasticInOut>},
     {Power, WithInverseRate<CCEaseIn>},
     {[](float t, float rate) { return Power(t, 1 / rate); }, WithInverseRate<CCEaseOut>},
-    {[](float t, float rate) { return t < 0.5f ? 0.5f * Power(2 * t, rate) : 1 - 0.5f * Power(2 - 2 * t, rate); }, WithSameParameter<CCEaseInOut>},
+    {[](float t, float rate) { return t < 0.5f ? 0.5f * Power(2 * t, rate) : 1 - 0.5f * Power(2 - 2 * t, rate); },
+     WithSameParameter<CCEaseInOut>},
 };
 static_assert(std::size(kCurves) == static_cast<std::size_t>(EaseCurve::InOut) + 1);
 

@@ -41,7 +41,8 @@ class CCEaseElastic : public CCActionEase {
 public:
     static constexpr float kDefaultPeriod = 0.3f;
 
-    explicit CCEaseElastic(IntervalAction pAction, float fPeriod = kDefaultPeriod) : CCActionEase(std::move(pAction)), Period(fPeriod) {}
+    explicit CCEaseElastic(IntervalAction pAction, float fPeriod = kDefaultPeriod)
+        : CCActionEase(std::move(pAction)), Period(fPeriod) {}
     bool InitWithAction(IntervalAction pAction, float fPeriod = kDefaultPeriod);
     FiniteAction Reverse() override { return nullptr; }
 
@@ -53,7 +54,8 @@ class CCEaseCustom : public CCActionEase {
     QZ_ACTION(CCEaseCustom, CCActionEase)
 
 public:
-    CCEaseCustom(IntervalAction pAction, Delegate<float(float)> easeFunc) : CCActionEase(std::move(pAction)), EaseFunc(std::move(easeFunc)) {}
+    CCEaseCustom(IntervalAction pAction, Delegate<float(float)> easeFunc)
+        : CCActionEase(std::move(pAction)), EaseFunc(std::move(easeFunc)) {}
     bool InitWithAction(IntervalAction pAction, Delegate<float(float)> easeFunc);
     void Update(float t) override { m_pInner->Update(EaseFunc(t)); }
     /// A copy played backwards in time.
@@ -62,8 +64,32 @@ public:
     Delegate<float(float)> EaseFunc;
 };
 
-enum class EaseCurve { BackIn, BackOut, BackInOut, BounceIn, BounceOut, BounceInOut, SineIn, SineOut, SineInOut, ExponentialIn, ExponentialOut, ExponentialInOut, CubicIn, CubicOut, CubicHermite, ElasticIn, ElasticOut, ElasticInOut, In, Out, InOut };
-QZ_ENUM(EaseCurve, "QZAction.EaseCurve", BackIn, BackOut, BackInOut, BounceIn, BounceOut, BounceInOut, SineIn, SineOut, SineInOut, ExponentialIn, ExponentialOut, ExponentialInOut, CubicIn, CubicOut, CubicHermite, ElasticIn, ElasticOut, ElasticInOut, In, Out, InOut)
+enum class EaseCurve {
+    BackIn,
+    BackOut,
+    BackInOut,
+    BounceIn,
+    BounceOut,
+    BounceInOut,
+    SineIn,
+    SineOut,
+    SineInOut,
+    ExponentialIn,
+    ExponentialOut,
+    ExponentialInOut,
+    CubicIn,
+    CubicOut,
+    CubicHermite,
+    ElasticIn,
+    ElasticOut,
+    ElasticInOut,
+    In,
+    Out,
+    InOut
+};
+QZ_ENUM(EaseCurve, "QZAction.EaseCurve", BackIn, BackOut, BackInOut, BounceIn, BounceOut, BounceInOut, SineIn, SineOut,
+        SineInOut, ExponentialIn, ExponentialOut, ExponentialInOut, CubicIn, CubicOut, CubicHermite, ElasticIn,
+        ElasticOut, ElasticInOut, In, Out, InOut)
 
 /// `parameter` is the period of an elastic curve and the rate of a power.
 float Ease(EaseCurve curve, float t, float parameter);

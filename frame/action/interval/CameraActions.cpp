@@ -21,7 +21,8 @@ FiniteAction CCActionCamera::Reverse() {
     return New<CCReverseTime>(Shared(this));
 }
 
-void CCOrbitCamera::Init(float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX, float deltaAngleX) {
+void CCOrbitCamera::Init(float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX,
+                         float deltaAngleX) {
     m_fRadius = radius;
     m_fDeltaRadius = deltaRadius;
     m_fAngleZ = angleZ;
@@ -53,7 +54,8 @@ void CCOrbitCamera::Update(float t) {
     const float radius = (m_fRadius + m_fDeltaRadius * t) * CCCamera::GetZEye();
     const MathHelper::SinCos zenith(CCMacros::CCDegreesToRadians(m_fAngleZ + m_fDeltaAngleZ * t));
     const MathHelper::SinCos azimuth(CCMacros::CCDegreesToRadians(m_fAngleX + m_fDeltaAngleX * t));
-    const CCVector3 eye = m_centerOrig + radius * CCVector3(zenith.sin * azimuth.cos, zenith.sin * azimuth.sin, zenith.cos);
+    const CCVector3 eye =
+        m_centerOrig + radius * CCVector3(zenith.sin * azimuth.cos, zenith.sin * azimuth.sin, zenith.cos);
     Camera().SetEyeXyz(eye.X, eye.Y, eye.Z);
 }
 

@@ -31,7 +31,9 @@ class CCOrbitCamera : public CCActionCamera {
 
 public:
     CCOrbitCamera() = default;
-    CCOrbitCamera(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX, float deltaAngleX) : CCActionCamera(t) {
+    CCOrbitCamera(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX,
+                  float deltaAngleX)
+        : CCActionCamera(t) {
         Init(radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX);
     }
     void Init(float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX, float deltaAngleX);

@@ -46,7 +46,8 @@ class CCTintTo : public CCActionInterval {
     QZ_ACTION(CCTintTo, CCActionInterval)
 
 public:
-    CCTintTo(float duration, std::uint8_t red, std::uint8_t green, std::uint8_t blue) : CCActionInterval(duration), m_to(red, green, blue) {}
+    CCTintTo(float duration, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+        : CCActionInterval(duration), m_to(red, green, blue) {}
     void StartWithTarget(const Ref<CCNode>& target) override;
     void Update(float t) override;
 
@@ -60,7 +61,8 @@ class CCTintBy : public CCActionInterval {
     QZ_ACTION(CCTintBy, CCActionInterval)
 
 public:
-    CCTintBy(float duration, std::int16_t deltaRed, std::int16_t deltaGreen, std::int16_t deltaBlue) : CCActionInterval(duration), m_deltaR(deltaRed), m_deltaG(deltaGreen), m_deltaB(deltaBlue) {}
+    CCTintBy(float duration, std::int16_t deltaRed, std::int16_t deltaGreen, std::int16_t deltaBlue)
+        : CCActionInterval(duration), m_deltaR(deltaRed), m_deltaG(deltaGreen), m_deltaB(deltaBlue) {}
     void StartWithTarget(const Ref<CCNode>& target) override;
     void Update(float t) override;
     FiniteAction Reverse() override { return New<CCTintBy>(m_fDuration, -m_deltaR, -m_deltaG, -m_deltaB); }
@@ -91,7 +93,9 @@ class CCActionSpriteAlpha : public CCActionInterval {
     QZ_ACTION(CCActionSpriteAlpha, CCActionInterval)
 
 public:
-    CCActionSpriteAlpha(float duration, float from, float to, Ref<engine::SpriteRenderer> render) { CCActionSpriteAlpha::InitWithDuration(duration, from, to, std::move(render)); }
+    CCActionSpriteAlpha(float duration, float from, float to, Ref<engine::SpriteRenderer> render) {
+        CCActionSpriteAlpha::InitWithDuration(duration, from, to, std::move(render));
+    }
     virtual bool InitWithDuration(float duration, float from, float to, Ref<engine::SpriteRenderer> render);
     void Update(float t) override;
 

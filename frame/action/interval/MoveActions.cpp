@@ -54,7 +54,8 @@ void CCJumpTo::StartWithTarget(const Ref<CCNode>& target) {
 
 void CCBezierBy::Update(float t) {
     const auto& [first, second, end] = m_sConfig;
-    MoveAlong({CCSplineMath::CubicBezier(0, first.X, second.X, end.X, t), CCSplineMath::CubicBezier(0, first.Y, second.Y, end.Y, t)});
+    MoveAlong({CCSplineMath::CubicBezier(0, first.X, second.X, end.X, t),
+               CCSplineMath::CubicBezier(0, first.Y, second.Y, end.Y, t)});
 }
 
 FiniteAction CCBezierBy::Reverse() {

@@ -82,7 +82,8 @@ class CCJumpBy : public CCPathAction {
     QZ_ACTION(CCJumpBy, CCPathAction)
 
 public:
-    CCJumpBy(float duration, CCPoint delta, float height, unsigned jumps) : CCPathAction(duration), m_delta(delta), m_height(height), m_nJumps(jumps) {}
+    CCJumpBy(float duration, CCPoint delta, float height, unsigned jumps)
+        : CCPathAction(duration), m_delta(delta), m_height(height), m_nJumps(jumps) {}
     void Update(float t) override;
     FiniteAction Reverse() override { return New<CCJumpBy>(m_fDuration, -m_delta, m_height, m_nJumps); }
 
@@ -96,7 +97,8 @@ class CCJumpTo : public CCJumpBy {
     QZ_ACTION(CCJumpTo, CCJumpBy)
 
 public:
-    CCJumpTo(float duration, CCPoint position, float height, unsigned jumps) : CCJumpBy(duration, position, height, jumps), end_(position) {}
+    CCJumpTo(float duration, CCPoint position, float height, unsigned jumps)
+        : CCJumpBy(duration, position, height, jumps), end_(position) {}
     void StartWithTarget(const Ref<CCNode>& target) override;
 
 private:
@@ -115,7 +117,8 @@ class CCBezierBy : public CCPathAction {
 
 public:
     CCBezierBy(float duration, CCBezierConfig config) : CCPathAction(duration), m_sConfig(config) {}
-    CCBezierBy(float duration, CCPoint control1, CCPoint control2, CCPoint end) : CCBezierBy(duration, {control1, control2, end}) {}
+    CCBezierBy(float duration, CCPoint control1, CCPoint control2, CCPoint end)
+        : CCBezierBy(duration, {control1, control2, end}) {}
     void Update(float t) override;
     FiniteAction Reverse() override;
 

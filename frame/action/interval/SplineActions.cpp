@@ -45,7 +45,8 @@ void CCCardinalSplineTo::UpdatePosition(CCPoint newPos) {
 }
 
 FiniteAction CCCardinalSplineTo::Reverse() {
-    return New<CCCardinalSplineTo>(m_fDuration, std::vector(RequirePoints().rbegin(), RequirePoints().rend()), m_fTension);
+    return New<CCCardinalSplineTo>(m_fDuration, std::vector(RequirePoints().rbegin(), RequirePoints().rend()),
+                                   m_fTension);
 }
 
 void CCCardinalSplineBy::StartWithTarget(const Ref<CCNode>& target) {
@@ -62,7 +63,8 @@ FiniteAction CCCardinalSplineBy::Reverse() {
     // The same steps backwards, beginning by taking back the offset of the first point.
     const std::vector<CCPoint>& points = RequirePoints();
     std::vector<CCPoint> reversed{-At(points, 0)};
-    for (std::size_t i = points.size() - 1; i > 0; --i) reversed.push_back(reversed.back() - (points[i] - points[i - 1]));
+    for (std::size_t i = points.size() - 1; i > 0; --i)
+        reversed.push_back(reversed.back() - (points[i] - points[i - 1]));
     return New<CCCardinalSplineBy>(m_fDuration, std::move(reversed), m_fTension);
 }
 

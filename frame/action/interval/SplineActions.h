@@ -13,10 +13,13 @@ public:
     struct PointList : std::shared_ptr<std::vector<CCPoint>> {
         PointList() = default;
         PointList(std::shared_ptr<std::vector<CCPoint>> shared) : shared_ptr(std::move(shared)) {}
-        PointList(std::vector<CCPoint> points) : shared_ptr(std::make_shared<std::vector<CCPoint>>(std::move(points))) {}
+        PointList(std::vector<CCPoint> points)
+            : shared_ptr(std::make_shared<std::vector<CCPoint>>(std::move(points))) {}
     };
 
-    CCCardinalSplineTo(float duration, PointList points, float tension) { InitWithDuration(duration, std::move(points), tension); }
+    CCCardinalSplineTo(float duration, PointList points, float tension) {
+        InitWithDuration(duration, std::move(points), tension);
+    }
     bool InitWithDuration(float duration, PointList points, float tension);
 
     void StartWithTarget(const Ref<CCNode>& target) override;
@@ -55,7 +58,9 @@ class CCCatmullRomTo : public CCCardinalSplineTo {
 
 public:
     CCCatmullRomTo(float dt, PointList points) : CCCardinalSplineTo(dt, std::move(points), 0.5f) {}
-    bool InitWithDuration(float dt, PointList points) { return CCCardinalSplineTo::InitWithDuration(dt, std::move(points), 0.5f); }
+    bool InitWithDuration(float dt, PointList points) {
+        return CCCardinalSplineTo::InitWithDuration(dt, std::move(points), 0.5f);
+    }
 };
 
 class CCCatmullRomBy : public CCCardinalSplineBy {
@@ -63,7 +68,9 @@ class CCCatmullRomBy : public CCCardinalSplineBy {
 
 public:
     CCCatmullRomBy(float dt, PointList points) : CCCardinalSplineBy(dt, std::move(points), 0.5f) {}
-    bool InitWithDuration(float dt, PointList points) { return CCCardinalSplineBy::InitWithDuration(dt, std::move(points), 0.5f); }
+    bool InitWithDuration(float dt, PointList points) {
+        return CCCardinalSplineBy::InitWithDuration(dt, std::move(points), 0.5f);
+    }
 };
 
 }  // namespace qz

@@ -97,7 +97,9 @@ public:
     CCScaleTo3D(float duration, float x, float y, float z) : CCLinearAction(duration, {x, y, z}) {}
 
 private:
-    engine::Vector3 Read(const CCNode& node) const override { return {node.ScaleX3D(), node.ScaleY3D(), node.ScaleZ3D()}; }
+    engine::Vector3 Read(const CCNode& node) const override {
+        return {node.ScaleX3D(), node.ScaleY3D(), node.ScaleZ3D()};
+    }
     void Write(CCNode& node, engine::Vector3 scale) const override;
 };
 

@@ -31,7 +31,12 @@ public:
     using Callback = Delegate<void(float value, const std::string& key)>;
 
     CCActionTween(float duration, std::string key, float from, float to, Callback tweenAction = nullptr)
-        : CCActionInterval(duration), m_fFrom(from), m_fTo(to), m_fDelta(to - from), m_strKey(std::move(key)), _tweenAction(std::move(tweenAction)) {}
+        : CCActionInterval(duration),
+          m_fFrom(from),
+          m_fTo(to),
+          m_fDelta(to - from),
+          m_strKey(std::move(key)),
+          _tweenAction(std::move(tweenAction)) {}
     void StartWithTarget(const Ref<CCNode>& target) override;
     void Update(float t) override;
     FiniteAction Reverse() override { return New<CCActionTween>(m_fDuration, m_strKey, m_fTo, m_fFrom, _tweenAction); }
@@ -47,7 +52,9 @@ class CCActionFloat : public CCActionInterval {
     QZ_ACTION(CCActionFloat, CCActionInterval)
 
 public:
-    CCActionFloat(float duration, float from, float to, Delegate<void(float)> action) { CCActionFloat::InitWithDuration(duration, from, to, std::move(action)); }
+    CCActionFloat(float duration, float from, float to, Delegate<void(float)> action) {
+        CCActionFloat::InitWithDuration(duration, from, to, std::move(action));
+    }
     virtual bool InitWithDuration(float duration, float from, float to, Delegate<void(float)> action);
     void Update(float t) override;
 
@@ -76,7 +83,8 @@ class CCProgressFromTo : public CCActionInterval {
     QZ_ACTION(CCProgressFromTo, CCActionInterval)
 
 public:
-    CCProgressFromTo(float duration, float fFromPercentage, float fToPercentage) : CCActionInterval(duration), m_fFrom(fFromPercentage), m_fTo(fToPercentage) {}
+    CCProgressFromTo(float duration, float fFromPercentage, float fToPercentage)
+        : CCActionInterval(duration), m_fFrom(fFromPercentage), m_fTo(fToPercentage) {}
     virtual bool InitWithDuration(float duration, float fFromPercentage, float fToPercentage);
     void Update(float /*t*/) override {}
     FiniteAction Reverse() override { return New<CCProgressFromTo>(m_fDuration, m_fTo, m_fFrom); }
@@ -94,7 +102,9 @@ class CCAmplitudeAction : public CCActionInterval {
     QZ_NAMED_ACTION(CCAmplitudeAction, CCActionInterval, "QZAction.CC" + Value(ramp).ToString() + "Amplitude")
 
 public:
-    CCAmplitudeAction(IntervalAction action, float duration) { CCAmplitudeAction::InitWithAction(std::move(action), duration); }
+    CCAmplitudeAction(IntervalAction action, float duration) {
+        CCAmplitudeAction::InitWithAction(std::move(action), duration);
+    }
     virtual bool InitWithAction(IntervalAction action, float duration);
     void StartWithTarget(const Ref<CCNode>& target) override;
     void Update(float t) override;

@@ -7,16 +7,17 @@ namespace qz {
 namespace {
 
 template <class Node>
-std::shared_ptr<Node> RunOnNewNode(QZBehaviour& owner, const Ref<engine::GameObject>& object, FiniteAction action, bool keepsNode) {
+std::shared_ptr<Node> RunOnNewNode(QZBehaviour& owner, const Ref<engine::GameObject>& object, FiniteAction action,
+                                   bool keepsNode) {
     const auto node = New<Node>();
     owner.addToReleaseListAndRetain(node);
     node->CombineGameObject(object);
     node->StopAllActions();
     if (!keepsNode) {
         const Action release = {node.get(), [owner = Ref(&owner), node = node.get()] {
-            node->Dispose();
-            if (owner) owner->removeFromReleaseListAndRelease(node);
-        }};
+                                    node->Dispose();
+                                    if (owner) owner->removeFromReleaseListAndRelease(node);
+                                }};
         action = New<CCSequence>(std::move(action), New<CCCallFunc>(release));
     }
     node->RunAction(std::move(action));
@@ -29,7 +30,8 @@ std::shared_ptr<CCNode> QZBehaviour::RunAction(const Ref<engine::GameObject>& ob
     return RunOnNewNode<CCNode>(*this, obj, std::move(ccAction), isloop);
 }
 
-std::shared_ptr<CCNodeRGBA> QZBehaviour::RunActionRGBA(const Ref<engine::GameObject>& obj, FiniteAction ccAction, bool isloop) {
+std::shared_ptr<CCNodeRGBA> QZBehaviour::RunActionRGBA(const Ref<engine::GameObject>& obj, FiniteAction ccAction,
+                                                       bool isloop) {
     return RunOnNewNode<CCNodeRGBA>(*this, obj, std::move(ccAction), isloop);
 }
 
