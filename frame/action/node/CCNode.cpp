@@ -28,15 +28,15 @@ std::shared_ptr<CCAction> CCNode::RunAction(std::shared_ptr<CCAction> action) {
 }
 
 void CCNode::StopAction(const std::shared_ptr<CCAction>& action) {
-    m_pActionManager->RemoveAction(action);
+    if (m_pActionManager) m_pActionManager->RemoveAction(action);
 }
 
 void CCNode::StopActionByTag(int tag) {
-    m_pActionManager->RemoveActionByTag(tag, this);
+    if (m_pActionManager) m_pActionManager->RemoveActionByTag(tag, this);
 }
 
 void CCNode::StopAllActions() {
-    m_pActionManager->RemoveAllActionsFromTarget(this);
+    if (m_pActionManager) m_pActionManager->RemoveAllActionsFromTarget(this);
 }
 
 std::shared_ptr<CCAction> CCNode::GetActionByTag(int tag) {
@@ -56,12 +56,11 @@ CCSelector CCNode::Schedule(const CCSelector& selector, float interval) {
 }
 
 void CCNode::Unschedule(const CCSelector& selector) {
-    m_pScheduler->UnscheduleSelector(selector, this);
+    if (m_pScheduler) m_pScheduler->UnscheduleSelector(selector, this);
 }
 
 void CCNode::UnscheduleAllSelectors() {
-    const auto self = Pin(this);
-    m_pScheduler->UnscheduleAllForTarget(this);
+    if (m_pScheduler) m_pScheduler->UnscheduleAllForTarget(this);
 }
 
 void CCNode::ScheduleUpdateWithPriority(int priority) {
@@ -69,7 +68,7 @@ void CCNode::ScheduleUpdateWithPriority(int priority) {
 }
 
 void CCNode::UnscheduleUpdate() {
-    m_pScheduler->UnscheduleUpdateForTarget(this);
+    if (m_pScheduler) m_pScheduler->UnscheduleUpdateForTarget(this);
 }
 
 void CCNode::PauseSchedulerAndActions() {
@@ -82,20 +81,20 @@ void CCNode::ResumeSchedulerAndActions() {
     m_pActionManager->ResumeTarget(this);
 }
 
-void CCNode::SetActionManager(std::shared_ptr<CCActionManager> manager) {
+void CCNode::SetActionManager(const Ref<CCActionManager>& manager) {
     if (!manager) throw ArgumentNullException("A node needs an action manager");
     if (manager == m_pActionManager) return;
     const auto self = Pin(this);
     StopAllActions();
-    m_pActionManager = std::move(manager);
+    m_pActionManager = manager;
 }
 
-void CCNode::SetScheduler(std::shared_ptr<CCScheduler> scheduler) {
+void CCNode::SetScheduler(const Ref<CCScheduler>& scheduler) {
     if (!scheduler) throw ArgumentNullException("A node needs a scheduler");
     if (scheduler == m_pScheduler) return;
     const auto self = Pin(this);
     UnscheduleAllSelectors();
-    m_pScheduler = std::move(scheduler);
+    m_pScheduler = scheduler;
 }
 
 void CCNode::SetZOrder(int zOrder) {

@@ -60,11 +60,11 @@ public:
     void PauseSchedulerAndActions();
     void ResumeSchedulerAndActions();
 
-    /// The shared ones at first. Changing one ends what the node has running on it.
-    const std::shared_ptr<CCActionManager>& ActionManager() const { return m_pActionManager; }
-    void SetActionManager(std::shared_ptr<CCActionManager> manager);
-    const std::shared_ptr<CCScheduler>& Scheduler() const { return m_pScheduler; }
-    void SetScheduler(std::shared_ptr<CCScheduler> scheduler);
+    /// The shared ones at first; any other belongs to whoever drives it. A change ends the node's work on the old one.
+    const Ref<CCActionManager>& ActionManager() const { return m_pActionManager; }
+    void SetActionManager(const Ref<CCActionManager>& manager);
+    const Ref<CCScheduler>& Scheduler() const { return m_pScheduler; }
+    void SetScheduler(const Ref<CCScheduler>& scheduler);
 
     /// Must be set before a camera action runs on the node.
     std::shared_ptr<CCCamera> Camera;
@@ -103,8 +103,8 @@ public:
 
 protected:
     bool m_bRunning = true;
-    std::shared_ptr<CCActionManager> m_pActionManager;
-    std::shared_ptr<CCScheduler> m_pScheduler;
+    Ref<CCActionManager> m_pActionManager;
+    Ref<CCScheduler> m_pScheduler;
 
     int m_nTag = kCCNodeTagInvalid;
     int m_nZOrder = 0;

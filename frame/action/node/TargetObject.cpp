@@ -26,8 +26,7 @@ void TargetObject::CombineGameObject(const Ref<engine::GameObject>& obj) {
     m_fScaleZ3D = scale.z;
 }
 
-Transform* TargetObject::LiveTransform() const {
-    if (Transform* known = transform_.Get()) return known;
+[[gnu::cold]] Transform* TargetObject::FindTransform() const {
     // The object outlives its transform when it gains a rectangle.
     if (m_gameObject) transform_ = m_gameObject->GetTransform();
     return transform_.Get();

@@ -78,7 +78,11 @@ public:
     virtual void NotifyTint(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
 private:
-    engine::Transform* LiveTransform() const;
+    engine::Transform* LiveTransform() const {
+        engine::Transform* known = transform_.Get();
+        return known ? known : FindTransform();
+    }
+    engine::Transform* FindTransform() const;
     void Rotate(float x, float y, float z) { NotifyRotation(m_fRotationX = x, m_fRotationY = y, m_fRotationZ = z); }
     void Rescale(float x, float y) { NotifyScale(m_fScaleX = x, m_fScaleY = y); }
     void Rescale3D(float x, float y, float z) { NotifyScale3D(m_fScaleX3D = x, m_fScaleY3D = y, m_fScaleZ3D = z); }

@@ -61,19 +61,17 @@ void CCActionManager::ResumeTargets(const std::vector<Ref<CCNode>>& targets) {
 }
 
 void CCActionManager::Update(float dt) {
-    m_pTargets.Pass([&](CCAction& action) { StepCurrent(action, dt); });
-}
-
-void CCActionManager::StepCurrent(CCAction& action, float dt) {
-    try {
-        action.Step(dt);
-        if (m_pTargets.IsCurrentRemoved() || !action.IsDone()) return;
-        action.Stop();
-    } catch (...) {
+    m_pTargets.Pass([&](CCAction& action) {
+        try {
+            action.Step(dt);
+            if (m_pTargets.IsCurrentRemoved() || !action.IsDone()) return;
+            action.Stop();
+        } catch (...) {
+            m_pTargets.RemoveCurrent();
+            throw;
+        }
         m_pTargets.RemoveCurrent();
-        throw;
-    }
-    m_pTargets.RemoveCurrent();
+    });
 }
 
 }  // namespace qz

@@ -34,8 +34,6 @@ public:
     void Update(float dt) override;
 
 private:
-    void StepCurrent(CCAction& action, float dt);
-
     TargetTable<CCNode, CCAction> m_pTargets;
 };
 
