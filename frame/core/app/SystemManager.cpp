@@ -9,6 +9,7 @@
 #include "frame/action/request/QZLVScheduler.h"
 #include "frame/action/scheduler/QZActionBehaviour.h"
 #include "frame/core/app/QZApplication.h"
+#include "frame/core/camera/QZCameraManager.h"
 #include "frame/core/event/EventCenter.h"
 #include "frame/core/event/EventManager.h"
 #include "frame/core/routine/VesselCoroutine.h"
@@ -85,6 +86,7 @@ Routine SystemManager::Initialize() {
     GetGameObject()->AddComponent<QZActionBehaviour>();
     co_yield StartService(TypeOf<EventManager>());
     if (EnableShaderManager()) co_yield StartService(TypeOf<ShaderManager>());
+    co_yield StartService(TypeOf<QZCameraManager>());
     InitRawResolution();
 }
 
