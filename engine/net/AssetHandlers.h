@@ -3,6 +3,7 @@
 // Download handlers that make an asset of the body. A body that is no such asset fails the request.
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/net/DownloadHandler.h"
 #include "engine/render/Texture.h"
 
@@ -19,6 +20,22 @@ public:
 
 private:
     std::shared_ptr<Texture2D> texture_;
+};
+
+/// Decodes a sound file of the given format; Unknown accepts any.
+class DownloadHandlerAudioClip : public DownloadHandlerBuffer {
+    QZ_TYPE(DownloadHandlerAudioClip, DownloadHandlerBuffer, "Engine.DownloadHandlerAudioClip")
+
+public:
+    explicit DownloadHandlerAudioClip(AudioType audioType) : audioType_(audioType) {}
+
+    void CompleteContent() override;
+    /// None until the request has succeeded.
+    const std::shared_ptr<AudioClip>& Content() const { return clip_; }
+
+private:
+    AudioType audioType_;
+    std::shared_ptr<AudioClip> clip_;
 };
 
 /// Opens the body as a bundle, which its receiver closes.

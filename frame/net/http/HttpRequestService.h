@@ -6,6 +6,8 @@
 namespace qz {
 namespace engine {
 class AssetBundle;
+class AudioClip;
+enum class AudioType;
 class Texture2D;
 }  // namespace engine
 
@@ -30,6 +32,7 @@ public:
     using BytesCallback = Delegate<void(const Bytes&)>;
     using TextureCallback = Delegate<void(const std::shared_ptr<engine::Texture2D>&)>;
     using BundleCallback = Delegate<void(const std::shared_ptr<engine::AssetBundle>&)>;
+    using AudioClipCallback = Delegate<void(const std::shared_ptr<engine::AudioClip>&)>;
     using LengthCallback = Delegate<void(std::int64_t)>;
     using RequestHook = Delegate<void(const std::shared_ptr<engine::WebRequest>&)>;
 
@@ -71,6 +74,7 @@ public:
                                           const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut,
                                           RequestHook getResponseHeader = nullptr,
                                           RequestHook setRequestHeader = nullptr);
+    static void HttpGetRequestAudioClip(std::string url, engine::AudioType audioType, AudioClipCallback callback, int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
     /// Has no upload and keeps no body, unless a hook sees to that.
     static void HttpRequestMethod(std::string url, std::string method, Action callback,
                                   int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr,
@@ -111,6 +115,7 @@ public:
                                          TextCallback errorcall, int TimeOut = DefaultTimeOut,
                                          RequestHook getResponseHeader = nullptr,
                                          RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
+    static Routine GetRequestAudioClip(std::string url, engine::AudioType audioType, AudioClipCallback callback, int retryTimes, TextCallback errorcall, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
     static Routine RequestMethod(std::string url, std::string method, Action callback, int retryTimes,
                                  TextCallback errorcall, int TimeOut = DefaultTimeOut,
                                  RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr,
