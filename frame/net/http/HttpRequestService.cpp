@@ -174,8 +174,12 @@ void HttpRequestService::HttpGetRequestAssetBundle(std::string url, BundleCallba
                                              getResponseHeader, setRequestHeader));
 }
 
-void HttpRequestService::HttpGetRequestAudioClip(std::string url, engine::AudioType audioType, AudioClipCallback callback, int retryTimes, TextCallback errorcall, const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader) {
-    StartOn(behaviour, GetRequestAudioClip(std::move(url), audioType, callback, retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader));
+void HttpRequestService::HttpGetRequestAudioClip(std::string url, engine::AudioType audioType,
+                                                 AudioClipCallback callback, int retryTimes, TextCallback errorcall,
+                                                 const Ref<engine::Script>& behaviour, int TimeOut,
+                                                 RequestHook getResponseHeader, RequestHook setRequestHeader) {
+    StartOn(behaviour, GetRequestAudioClip(std::move(url), audioType, callback, retryTimes, errorcall, TimeOut,
+                                           getResponseHeader, setRequestHeader));
 }
 
 void HttpRequestService::HttpRequestMethod(std::string url, std::string method, Action callback, int retryTimes,
@@ -268,9 +272,14 @@ Routine HttpRequestService::GetRequestAssetBundle(std::string url, BundleCallbac
                  {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
 }
 
-Routine HttpRequestService::GetRequestAudioClip(std::string url, engine::AudioType audioType, AudioClipCallback callback, int retryTimes, TextCallback errorcall, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader, int proxyIndex) {
+Routine HttpRequestService::GetRequestAudioClip(std::string url, engine::AudioType audioType,
+                                                AudioClipCallback callback, int retryTimes, TextCallback errorcall,
+                                                int TimeOut, RequestHook getResponseHeader,
+                                                RequestHook setRequestHeader, int proxyIndex) {
     using Handler = engine::DownloadHandlerAudioClip;
-    const auto build = [=](const std::string& target) { return New<WebRequest>(target, "GET", New<Handler>(audioType)); };
+    const auto build = [=](const std::string& target) {
+        return New<WebRequest>(target, "GET", New<Handler>(audioType));
+    };
     return Fetch(std::move(url), build, ReadContent<Handler>, callback,
                  {retryTimes, errorcall, TimeOut, getResponseHeader, setRequestHeader, proxyIndex});
 }

@@ -74,7 +74,11 @@ public:
                                           const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut,
                                           RequestHook getResponseHeader = nullptr,
                                           RequestHook setRequestHeader = nullptr);
-    static void HttpGetRequestAudioClip(std::string url, engine::AudioType audioType, AudioClipCallback callback, int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
+    static void HttpGetRequestAudioClip(std::string url, engine::AudioType audioType, AudioClipCallback callback,
+                                        int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr,
+                                        const Ref<engine::Script>& behaviour = nullptr, int TimeOut = DefaultTimeOut,
+                                        RequestHook getResponseHeader = nullptr,
+                                        RequestHook setRequestHeader = nullptr);
     /// Has no upload and keeps no body, unless a hook sees to that.
     static void HttpRequestMethod(std::string url, std::string method, Action callback,
                                   int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr,
@@ -115,7 +119,10 @@ public:
                                          TextCallback errorcall, int TimeOut = DefaultTimeOut,
                                          RequestHook getResponseHeader = nullptr,
                                          RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
-    static Routine GetRequestAudioClip(std::string url, engine::AudioType audioType, AudioClipCallback callback, int retryTimes, TextCallback errorcall, int TimeOut = DefaultTimeOut, RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr, int proxyIndex = 0);
+    static Routine GetRequestAudioClip(std::string url, engine::AudioType audioType, AudioClipCallback callback,
+                                       int retryTimes, TextCallback errorcall, int TimeOut = DefaultTimeOut,
+                                       RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr,
+                                       int proxyIndex = 0);
     static Routine RequestMethod(std::string url, std::string method, Action callback, int retryTimes,
                                  TextCallback errorcall, int TimeOut = DefaultTimeOut,
                                  RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr,

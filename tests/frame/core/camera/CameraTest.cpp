@@ -50,7 +50,8 @@ TEST_F(CameraService, NeedsACameraWithAParentAndFindsControllersByExactClass) {
     EXPECT_FALSE(manager->GetCameraController<QZCameraController>());
     EXPECT_THROW(manager->CameraFocusTarget(target, 5), InvalidOperationException);
     EXPECT_THROW(manager->InitSceneCamera(target->GetGameObject()), ArgumentException);
-    EXPECT_THROW(manager->InitSceneCamera(GameObject::Create()->AddComponent<Camera>()->GetGameObject()), ArgumentException);
+    EXPECT_THROW(manager->InitSceneCamera(GameObject::Create()->AddComponent<Camera>()->GetGameObject()),
+                 ArgumentException);
 
     const auto idle = rig->GetGameObject()->AddComponent<QZCamTargetFocusNoDir>();
     Adopt();

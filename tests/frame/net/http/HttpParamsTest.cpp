@@ -46,7 +46,8 @@ TEST(Crypto, InsertsRandomCharactersAtFixedPlaces) {
 
 TEST(Crypto, RefusesWhatIsTooShortOrNotBase64) {
     EXPECT_THROW(Crypto::encryptHttpData(""), ArgumentException);
-    for (const int length : {0, 1, 18}) EXPECT_THROW(Crypto::decryptHttpData(std::string(length, 'A')), ArgumentException);
+    for (const int length : {0, 1, 18})
+        EXPECT_THROW(Crypto::decryptHttpData(std::string(length, 'A')), ArgumentException);
     EXPECT_THROW(Crypto::decodeBase64("a*bc"), FormatException);
 }
 

@@ -6,6 +6,7 @@
 #include "frame/net/http/HttpProxyConfig.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/Sound.h"
 #include "tests/support/TestContent.h"
 
 namespace qz {
@@ -174,6 +175,18 @@ TEST_F(HttpService, DeliversTexturesAndBundlesAndFailsOnAnythingElse) {
     EXPECT_THAT(Outcome(), HasSubstr("not an asset bundle"));
     EXPECT_EQ(TakeLogs("isError result:DataProcessingError"), 2);
     EXPECT_EQ(TakeLogs("zip archive"), 1);
+}
+
+TEST_F(HttpService, DeliversASoundOfTheAskedFormat) {
+    WriteAtomically(folder / "sound", test::SteadyWav(0.5f, 2));
+    const auto onClip = [&](const std::shared_ptr<engine::AudioClip>& clip) {
+        onText(Format("{0} s", clip->Length()));
+    };
+    Http::HttpGetRequestAudioClip(folder / "sound", engine::AudioType::Wav, onClip);
+    EXPECT_EQ(Outcome(), "2 s");
+    Http::HttpGetRequestAudioClip(folder / "sound", engine::AudioType::Mpeg, onClip, 0, onError);
+    EXPECT_THAT(Outcome(), HasSubstr("another format"));
+    EXPECT_EQ(TakeLogs("isError result:DataProcessingError"), 1);
 }
 
 TEST_F(HttpService, MeasuresAFileByItsRangeOrElseItsLength) {
