@@ -34,7 +34,8 @@ void CDNModel::loadFormCache() {
 
 void CDNModel::saveToCache() {
     HttpProxyConfig::SetProxyServerList(CDNPriorityList);
-    CDNPriorityList.empty() ? Preferences::DeleteKey(kPriorityKey) : Preferences::SetString(kPriorityKey, Join("|", CDNPriorityList));
+    CDNPriorityList.empty() ? Preferences::DeleteKey(kPriorityKey)
+                            : Preferences::SetString(kPriorityKey, Join("|", CDNPriorityList));
 }
 
 CDNController::CDNController() : cdnModel(InstanceManager::GetModel<CDNModel>()) {}
@@ -47,7 +48,8 @@ void CDNController::StartInitCDNPriority() {
     cdnModel->Init();
     // Nothing is proxyable while the probes start, so that each goes to its own host.
     HttpProxyConfig::SetProxyPathList({});
-    ConcurrentRequest(OnBothHosts(cdnModel->NetTestSpeedUrl), {this, [this](int, const std::string& fastURL, const Bytes&) { UpdateCDNConfig(fastURL); }});
+    ConcurrentRequest(OnBothHosts(cdnModel->NetTestSpeedUrl),
+                      {this, [this](int, const std::string& fastURL, const Bytes&) { UpdateCDNConfig(fastURL); }});
     if (cdnModel->TestEnble) HttpProxyConfig::SetProxyPathList(OnBothHosts(cdnModel->resourceUrl));
 }
 

@@ -9,7 +9,11 @@ namespace qz {
 namespace {
 
 ConfigModel::Environment ToEnvironment(const ServerEnviromentData& data) {
-    return {{"loginUrl", data.loginURL}, {"socketUrl", data.gateURL}, {"cdnHostUrl", data.cdnHostURL}, {"hotupdateUrl", data.hotupdateURL}, {"fileServiceUrl", data.fileServiceURL}};
+    return {{"loginUrl", data.loginURL},
+            {"socketUrl", data.gateURL},
+            {"cdnHostUrl", data.cdnHostURL},
+            {"hotupdateUrl", data.hotupdateURL},
+            {"fileServiceUrl", data.fileServiceURL}};
 }
 
 }  // namespace
@@ -29,7 +33,8 @@ std::string ConfigModel::CG_WindowsVersion() {
 }
 
 bool ConfigModel::ConfigIsVersion(std::string_view config) {
-    return EqualsIgnoreCase(config, CG_AndroidVersion()) || EqualsIgnoreCase(config, CG_iOSVersion()) || EqualsIgnoreCase(config, CG_WindowsVersion());
+    return EqualsIgnoreCase(config, CG_AndroidVersion()) || EqualsIgnoreCase(config, CG_iOSVersion()) ||
+           EqualsIgnoreCase(config, CG_WindowsVersion());
 }
 
 void ConfigModel::InitServerEnvironments() {
@@ -43,7 +48,10 @@ void ConfigModel::InitServerEnvironments() {
 }
 
 void ConfigModel::selectedUrl(const std::string& type) {
-    const OrderedMap<std::string, const Environment*> byName{{evnTestServer, &Evn_TEST_SERVER}, {evnGrayServer, &Evn_GRAY_SERVER}, {evnPreviewServer, &Evn_PREVIEW_SERVER}, {evnDevServer, &Evn_DEV_SERVER}};
+    const OrderedMap<std::string, const Environment*> byName{{evnTestServer, &Evn_TEST_SERVER},
+                                                             {evnGrayServer, &Evn_GRAY_SERVER},
+                                                             {evnPreviewServer, &Evn_PREVIEW_SERVER},
+                                                             {evnDevServer, &Evn_DEV_SERVER}};
     const Environment& environment = *byName.GetOr(type, &Evn_RELEASE_SERVER);
     curServerType = type;
     loginUrl = environment.GetOr("loginUrl");
@@ -75,8 +83,11 @@ void ConfigModel::setConfig(const std::string& key, const Json& config) {
 }
 
 std::string ConfigModel::ToLog(std::string_view headLog) const {
-    return Format("[{0}]网络配置, Server Type：{1}\nLogin Http：{2}\nSocket URL：{3}\nHotfix URL：{4}\nHotfix Cdn URL：{5}\nFile URL：{6}\nRemoteMapManifestConfigUrl：{7}",
-                  headLog, curServerType, loginUrl, socketUrl, hotupdateUrl, cdnHostUrl, fileServiceUrl, remoteMapManifestConfigUrl);
+    return Format(
+        "[{0}]网络配置, Server Type：{1}\nLogin Http：{2}\nSocket URL：{3}\nHotfix URL：{4}\nHotfix Cdn URL：{5}\nFile "
+        "URL：{6}\nRemoteMapManifestConfigUrl：{7}",
+        headLog, curServerType, loginUrl, socketUrl, hotupdateUrl, cdnHostUrl, fileServiceUrl,
+        remoteMapManifestConfigUrl);
 }
 
 }  // namespace qz

@@ -41,7 +41,8 @@ std::optional<Json> ReadCached(const std::string& path) {
 }  // namespace
 
 ConfigUpdateDownloader::ConfigUpdateDownloader()
-    : configModel(InstanceManager::GetModel<ConfigModel>()), configPath(QZFrameConfig::Instance().AppStoragePath() + "config/") {}
+    : configModel(InstanceManager::GetModel<ConfigModel>()),
+      configPath(QZFrameConfig::Instance().AppStoragePath() + "config/") {}
 
 void ConfigUpdateDownloader::StartUpdate() {
     isDisposed_ = false;
@@ -55,18 +56,21 @@ void ConfigUpdateDownloader::StartUpdate() {
 
 bool ConfigUpdateDownloader::isSuccessCompleted() const {
     const ConfigModel& model = *configModel;
-    return !model.RootDownloadError && (model.TotalFileCount > 0 ? model.SuccFileCount >= model.TotalFileCount : foundNothingToFetch_);
+    return !model.RootDownloadError &&
+           (model.TotalFileCount > 0 ? model.SuccFileCount >= model.TotalFileCount : foundNothingToFetch_);
 }
 
 bool ConfigUpdateDownloader::isErrorCompleted() const {
     const ConfigModel& model = *configModel;
-    const bool allEnded = model.TotalFileCount > 0 && model.SuccFileCount + model.ErrorFileCount >= model.TotalFileCount;
+    const bool allEnded =
+        model.TotalFileCount > 0 && model.SuccFileCount + model.ErrorFileCount >= model.TotalFileCount;
     return model.RootDownloadError || (allEnded && model.ErrorFileCount > 0);
 }
 
 bool ConfigUpdateDownloader::isDownloading() const {
     const ConfigModel& model = *configModel;
-    return model.IsDownloadingRootConfig || (!model.RootDownloadError && model.SuccFileCount + model.ErrorFileCount < model.TotalFileCount);
+    return model.IsDownloadingRootConfig ||
+           (!model.RootDownloadError && model.SuccFileCount + model.ErrorFileCount < model.TotalFileCount);
 }
 
 void ConfigUpdateDownloader::Dispose() {
@@ -81,10 +85,12 @@ void ConfigUpdateDownloader::StartDownloadImp() {
     HttpSignUtility::SignJson(body);
     body.Set("list", Json::Array());
     for (const std::string& name : configModel->ConfigNameList) {
-        body["list"].Items().push_back(Json::Object({{"name", RequestName(name)}, {"type", ConfigModel::ConfigIsVersion(name) ? 1 : 2}}));
+        body["list"].Items().push_back(
+            Json::Object({{"name", RequestName(name)}, {"type", ConfigModel::ConfigIsVersion(name) ? 1 : 2}}));
     }
     // Held strongly: an answer that comes after the deadline is still stored.
-    HttpRequestService::HttpPostRequestJson(configModel->fileServiceUrl, body.Dump(), {Shared(this), &ConfigUpdateDownloader::OnRootAnswer}, kRootRetries,
+    HttpRequestService::HttpPostRequestJson(configModel->fileServiceUrl, body.Dump(),
+                                            {Shared(this), &ConfigUpdateDownloader::OnRootAnswer}, kRootRetries,
                                             [self = Shared(this)](const std::string&) { self->OnRootFailure(); });
 }
 
@@ -137,10 +143,12 @@ void ConfigUpdateDownloader::DownloadConfigs() {
         const Json member = root.At("data").At(RequestName(name));
         const std::string value = member.IsNull() ? "" : Trim(member.ToString());
         if (value.size() > kJsonEnding.size() && value.ends_with(kJsonEnding)) {
-            RequestDownloadConfig(name, value, succeed, [model](const std::string&) { model->SetErrorFileCount(model->ErrorFileCount + 1); });
+            RequestDownloadConfig(name, value, succeed,
+                                  [model](const std::string&) { model->SetErrorFileCount(model->ErrorFileCount + 1); });
             continue;
         }
-        if (value.empty() || value == "nil") Log::Error("ConfigUpdateDownloader.....配置文件Key未发现: key=" + name + " value=" + value);
+        if (value.empty() || value == "nil")
+            Log::Error("ConfigUpdateDownloader.....配置文件Key未发现: key=" + name + " value=" + value);
         model->setConfig(name, root.At(name));
         succeed();
     }
@@ -148,10 +156,12 @@ void ConfigUpdateDownloader::DownloadConfigs() {
 
 void ConfigUpdateDownloader::RequestDownload(const std::string& key, Action callback, ErrorCallback errorcall) {
     const Json root = configModel->getRootConfig();
-    if (!root.IsNull()) RequestDownloadConfig(key, Trim(root.At(key).ToString()), std::move(callback), std::move(errorcall));
+    if (!root.IsNull())
+        RequestDownloadConfig(key, Trim(root.At(key).ToString()), std::move(callback), std::move(errorcall));
 }
 
-void ConfigUpdateDownloader::RequestDownloadConfig(const std::string& name, const std::string& url, Action callback, ErrorCallback errorcall) {
+void ConfigUpdateDownloader::RequestDownloadConfig(const std::string& name, const std::string& url, Action callback,
+                                                   ErrorCallback errorcall) {
     const std::string stem = Replace(ToLower(name), kJsonEnding, "");
     const std::string path = ConfinePath(jsonConfigPath, Format("{0}{1:D10}.json", stem, Crc32(AsBytes(url))));
     if (const auto cached = ReadCached(path)) {
@@ -167,10 +177,12 @@ void ConfigUpdateDownloader::RequestDownloadConfig(const std::string& name, cons
         });
         if (callback) callback();
     };
-    HttpRequestService::HttpGetRequest(url, take, HttpRequestService::kDefaultRetryTimes, [=](const std::string& error) {
-        Log::Error("ConfigUpdateDownloader Config_notifyError content:" + error + " @" + url + "     key = " + name);
-        if (errorcall) errorcall(error);
-    });
+    HttpRequestService::HttpGetRequest(url, take, HttpRequestService::kDefaultRetryTimes,
+                                       [=](const std::string& error) {
+                                           Log::Error("ConfigUpdateDownloader Config_notifyError content:" + error +
+                                                      " @" + url + "     key = " + name);
+                                           if (errorcall) errorcall(error);
+                                       });
 }
 
 void ConfigUpdateDownloader::RemoveStaleFile(const std::string& stem, const std::string& current) {

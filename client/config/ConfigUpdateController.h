@@ -30,7 +30,8 @@ private:
     void TakeRootConfig(const std::string& text);
     void OnRootFailure();
     void DownloadConfigs();
-    void RequestDownloadConfig(const std::string& name, const std::string& url, Action callback, ErrorCallback errorcall);
+    void RequestDownloadConfig(const std::string& name, const std::string& url, Action callback,
+                               ErrorCallback errorcall);
     void RemoveStaleFile(const std::string& stem, const std::string& current);
 
     const std::shared_ptr<ConfigModel> configModel;

@@ -17,7 +17,8 @@ Json NewSignature() {
     const std::string appId = HttpSignUtility::appID();
     const std::string nonce = HttpSignUtility::GenerateStringID();
     const std::int64_t ts = (DateTime::UtcNow() - startTimestamp).Ticks() / TimeSpan::kTicksPerSecond * 1000;
-    const std::string sign = HttpSignUtility::EncryptMD5_32(Format("app_id={0}&nonce={1}&ts={2}&key={3}", appId, nonce, ts, HttpSignUtility::httpSignKey()));
+    const std::string sign = HttpSignUtility::EncryptMD5_32(
+        Format("app_id={0}&nonce={1}&ts={2}&key={3}", appId, nonce, ts, HttpSignUtility::httpSignKey()));
     return Json::Object({{"app_id", appId}, {"nonce", nonce}, {"ts", ts}, {"sign", sign}});
 }
 
@@ -35,7 +36,8 @@ void HttpSignUtility::HttpPostSign(engine::WebForm& form) {
 
 std::string HttpSignUtility::HttpUrlSign(const std::string& url) {
     const Json signature = NewSignature();
-    return url + Format("&app_id={0}&nonce={1}&ts={2}&sign={3}", signature["app_id"], signature["nonce"], signature["ts"], signature["sign"]);
+    return url + Format("&app_id={0}&nonce={1}&ts={2}&sign={3}", signature["app_id"], signature["nonce"],
+                        signature["ts"], signature["sign"]);
 }
 
 std::string HttpSignUtility::EncryptMD5_32(std::string_view _encryptContent) {

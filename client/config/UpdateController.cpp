@@ -1,6 +1,6 @@
 #include "client/config/UpdateController.h"
 
-#include "frame/core/util/TimeHelper.h"
+#include "frame/core/util/TimeUtil.h"
 
 namespace qz {
 namespace {
@@ -12,7 +12,8 @@ constexpr std::int64_t kRestSeconds = 600;
 void UpdateController::InitDownloader(Callback onComplete, Callback onResponse, bool isShowError) {
     if (!HasLiveDownloader()) updateDownloader = CreateUpdateDownloader();
     if (!updateDownloader) throw NullReferenceException(GetType().Name() + " makes no downloader");
-    updateDownloader->Init(onComplete, onResponse, isShowError ? Action(this, &UpdateController::ShowRetryDialog) : nullptr);
+    updateDownloader->Init(onComplete, onResponse,
+                           isShowError ? Action(this, &UpdateController::ShowRetryDialog) : nullptr);
     save_OnComplete = std::move(onComplete);
     save_OnResponse = std::move(onResponse);
     save_isShowError = isShowError;
