@@ -80,7 +80,7 @@ TEST_F(CameraService, SlidesToTheTargetAndBack) {
 
 TEST_F(CameraService, PhasesThatAreEmptyOrJumpedOverSnap) {
     Adopt();
-    for (const Vector3 times : {Vector3(0, 0.25f, 0), Vector3(0.1f, 0.15f, 0.01f)}) {
+    for (const Vector3& times : {Vector3(0, 0.25f, 0), Vector3(0.1f, 0.15f, 0.01f)}) {
         manager->DoCameraFocusTarget(*Move(ECam_FocusNoDir, times.x, times.y, times.z), target);
         Step(1, 0.2);
         EXPECT_THAT(rig->Position(), IsNear(kClose));

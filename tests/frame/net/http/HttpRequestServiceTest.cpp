@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "frame/net/http/HttpProxyConfig.h"
+#include "runtime/text/Format.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sound.h"
