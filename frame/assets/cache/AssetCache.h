@@ -1,0 +1,56 @@
+#pragma once
+
+#include <list>
+#include <unordered_map>
+
+#include "frame/assets/cache/ObjectCache.h"
+#include "frame/assets/service/LoadedAsset.h"
+
+namespace qz {
+
+/// Keeps the cacheable handles that were used last, within a count and a memory size. Evicted ones go to a recycle list,
+/// from which a handle of the same asset gets the object back for as long as the engine has not collected it.
+class AssetCache : public ObjectCache {
+public:
+    using RecycleList = std::list<std::shared_ptr<LoadedAsset>>;
+
+    AssetCache() : ObjectCache(40) {}
+
+    /// In bytes.
+    int MemCapacity = 100 * 1024 * 1024;
+    /// How many handles that nobody holds stay in the recycle list.
+    int PersistUnusedCount = 10;
+
+    /// Oldest first.
+    const RecycleList& recyceList() const { return recyceList_; }
+
+    /// Refills an empty handle from the recycle list, and then AddToCache.
+    void AddAssetToCache(const std::shared_ptr<LoadedAsset>& asset);
+    /// Counts as a use of the handle, which enters only when it is cacheable. What is no handle throws.
+    void AddToCache(const Ref<IRefObject>& obj) override;
+    std::int64_t getTotalAssetMem() const;
+    bool isCacheFull() const override { return ObjectCache::isCacheFull() || getTotalAssetMem() > MemCapacity; }
+    void CheckCapacity() override;
+    /// The first that nobody else has held or used for 3 s, else the one used longest ago.
+    int findOldestIndex() const override;
+
+    /// Lets go of everything, and asks for the engine's collection.
+    void ClearCache();
+    void ClearLastGCCount() { removeCountSinceLastGC = 0; }
+
+private:
+    const LoadedAsset& At(int index) const { return dynamic_cast<const LoadedAsset&>(*AutoReleaseList[index]); }
+    void Evict(int index) override;
+    /// Drops the entries whose object is gone, and the unheld ones beyond the newest `spared`, which it counts.
+    int SweepRecycleList(int spared);
+    RecycleList::iterator Unlist(RecycleList::iterator entry);
+
+    RecycleList recyceList_;
+    /// By the hash of bundle path and asset name. The list has every loaded asset that is held and not cached.
+    std::unordered_multimap<std::size_t, RecycleList::iterator> recycled_;
+    /// LoadedAsset::DisposalCount at the last sweep.
+    std::int64_t sweptAt_ = 0;
+    int removeCountSinceLastGC = 0;
+};
+
+}  // namespace qz
