@@ -8,8 +8,8 @@
 
 namespace qz {
 
-/// Keeps the cacheable handles that were used last, within a count and a memory size. Evicted ones go to a recycle list,
-/// from which a handle of the same asset gets the object back for as long as the engine has not collected it.
+/// Keeps the cacheable handles that were used last, within a count and a memory size. Evicted ones go to a recycle
+/// list, from which a handle of the same asset gets the object back for as long as the engine has not collected it.
 class AssetCache : public ObjectCache {
 public:
     using RecycleList = std::list<std::shared_ptr<LoadedAsset>>;

@@ -38,13 +38,15 @@ std::shared_ptr<EngineObject> AssetContainer::GetObjectByIndex(int index, const 
     return nullptr;
 }
 
-std::shared_ptr<LoadedAsset> AssetContainer::LoadAsset(const AssetItem& assetItem, const Callback& cb, const Type& type) {
+std::shared_ptr<LoadedAsset> AssetContainer::LoadAsset(const AssetItem& assetItem, const Callback& cb,
+                                                       const Type& type) {
     const std::vector<std::string> names = Split(assetItem.assetPathName, "|");
     if (names.size() != 2 || !IsOneOf<Sprite, GameObject, Shader, Texture2D, Material>(type)) return nullptr;
     return ResourceUtil::LoadAssetToReleaseList(type, names[0], names[1], cb ? Callback(this, cb) : nullptr, this);
 }
 
-std::shared_ptr<LoadedAsset> AssetContainer::LoadAssetByAssetName(const std::string& assetName, const Callback& cb, const Type& type) {
+std::shared_ptr<LoadedAsset> AssetContainer::LoadAssetByAssetName(const std::string& assetName, const Callback& cb,
+                                                                  const Type& type) {
     if (!AssetDic.contains(assetName)) {
         const auto item = std::ranges::find_if(assetBundleList, [&](const AssetItem& candidate) {
             const std::vector<std::string> names = Split(candidate.assetPathName, "|");

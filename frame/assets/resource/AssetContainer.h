@@ -51,7 +51,8 @@ public:
     /// For a sprite, template, shader, texture or material; another type gives none. Nothing is called back once this
     /// component is gone.
     std::shared_ptr<LoadedAsset> LoadAsset(const AssetItem& assetItem, const Callback& cb, const Type& type);
-    std::shared_ptr<LoadedAsset> LoadAssetByAssetName(const std::string& assetName, const Callback& cb, const Type& type);
+    std::shared_ptr<LoadedAsset> LoadAssetByAssetName(const std::string& assetName, const Callback& cb,
+                                                      const Type& type);
     std::shared_ptr<LoadedAsset> LoadAssetByIndex(int index, const Callback& cb, const Type& type);
 
 protected:

@@ -16,7 +16,8 @@ public:
         return Load(TypeOf<T>(), assetPath, cb);
     }
     /// For a template, mesh, shader, sprite, texture, text or any object. Another type throws NotSupportedException.
-    std::shared_ptr<LoadedAsset> LoadAsset(const Type& T, const std::string& assetPath, const AssetLoadCallback<engine::EngineObject>& cb);
+    std::shared_ptr<LoadedAsset> LoadAsset(const Type& T, const std::string& assetPath,
+                                           const AssetLoadCallback<engine::EngineObject>& cb);
     std::shared_ptr<AssetBundleLoadRequest> LoadBundle(const std::string& bundlePath, AssetBundleLoadCallback cb);
 
     /// Something more to wait for; it is not retained.

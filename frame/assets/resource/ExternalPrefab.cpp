@@ -43,7 +43,8 @@ void ExternalPrefab::Awake() {
 
 void ExternalPrefab::Start() {
     if (loadPriority <= 0) return;
-    SystemManager::getInstance()->AddDynamicTask(this, "LoadExternal", {this, &ExternalPrefab::CheckInstance}, kLoadTaskPriority);
+    SystemManager::getInstance()->AddDynamicTask(this, "LoadExternal", {this, &ExternalPrefab::CheckInstance},
+                                                 kLoadTaskPriority);
 }
 
 Ref<GameObject> ExternalPrefab::instance() {
@@ -77,7 +78,8 @@ void ExternalPrefab::InitInstance(Ref<GameObject> newInstance) {
     newInstance->SetActive(active);
     Place(newInstance);
     if (applyLayer) SetLayerWithChildren(newInstance, GetGameObject()->layer);
-    if (hierarchyLevel >= 0 && GetTransform()->ChildCount() >= hierarchyLevel) newInstance->GetTransform()->SetSiblingIndex(hierarchyLevel);
+    if (hierarchyLevel >= 0 && GetTransform()->ChildCount() >= hierarchyLevel)
+        newInstance->GetTransform()->SetSiblingIndex(hierarchyLevel);
 }
 
 void ExternalPrefab::Place(const Ref<GameObject>& object) {
@@ -105,7 +107,8 @@ Ref<Canvas> ExternalPrefab::GetRootCanvas(const Ref<GameObject>& go) {
 
 void ExternalPrefab::SetLayerWithChildren(const Ref<GameObject>& go, int layer) {
     go->layer = layer;
-    for (const Ref<Transform>& child : go->GetTransform()->Children()) SetLayerWithChildren(child->GetGameObject(), layer);
+    for (const Ref<Transform>& child : go->GetTransform()->Children())
+        SetLayerWithChildren(child->GetGameObject(), layer);
 }
 
 void ExternalPrefab::ResetTransform(const Ref<Transform>& target) {

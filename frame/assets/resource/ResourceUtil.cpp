@@ -26,7 +26,8 @@ ObjectCache& TheResourceCache() {
     return *cache;
 }
 
-std::shared_ptr<EngineObject> TakeImage(const engine::AssetBundle& bundle, const std::string& imageName, const std::string& spriteName) {
+std::shared_ptr<EngineObject> TakeImage(const engine::AssetBundle& bundle, const std::string& imageName,
+                                        const std::string& spriteName) {
     const engine::LoadedObjects parts = bundle.LoadAssetWithSubAssets(imageName);
     for (const auto& part : parts) {
         if (!spriteName.empty() && part->Name() == spriteName && Cast<engine::Sprite>(part)) return part;
@@ -73,7 +74,8 @@ Handle ResourceUtil::LoadAssetToCacheSync(Name assetPath) {
     return LoadAssetToCacheSync(bundlePath, assetName);
 }
 
-Handle ResourceUtil::LoadAssetToReleaseList(const Type& type, Name bundlePath, Name assetName, const AnyAssetCallback& cb, IReleaseList* container) {
+Handle ResourceUtil::LoadAssetToReleaseList(const Type& type, Name bundlePath, Name assetName,
+                                            const AnyAssetCallback& cb, IReleaseList* container) {
     return Retained(Service().LoadAssetOfType(type, bundlePath, assetName, cb, true), container);
 }
 
@@ -96,12 +98,19 @@ void ResourceUtil::LoadJsonValue(const Type& type, Name assetPathName, Delegate<
     LoadAssetToReleaseList(TypeOf<engine::TextAsset>(), bundlePath, assetName, arrived, nullptr);
 }
 
-void ResourceUtil::LoadAsset(Name assetBundleName, IReleaseList* container, SimpleAssetCallback<EngineObject> callback, Name assetName, Name imageName, Name spriteName, Action callbackDownload, std::uint32_t assetBundleVerifyCRC) {
+void ResourceUtil::LoadAsset(Name assetBundleName, IReleaseList* container, SimpleAssetCallback<EngineObject> callback,
+                             Name assetName, Name imageName, Name spriteName, Action callbackDownload,
+                             std::uint32_t assetBundleVerifyCRC) {
     if (!Services::GetAssetService()) return;
-    const auto take = [=, owner = Ref<Object>(AsObject(container))](const engine::AssetBundle& bundle) -> std::shared_ptr<EngineObject> {
-        const Handle handle = assetName.empty() ? nullptr : Service().LoadAssetSync<engine::GameObject>(assetBundleName, assetName);
+    const auto take = [=, owner = Ref<Object>(AsObject(container))](
+                          const engine::AssetBundle& bundle) -> std::shared_ptr<EngineObject> {
+        const Handle handle =
+            assetName.empty() ? nullptr : Service().LoadAssetSync<engine::GameObject>(assetBundleName, assetName);
         if (!handle) {
-            Log::Error("ResourceUtil.LoadAsset: AssetService.LoadGameObjectAssetSync return null. assetBundlePath = {0}, prefabName = {1}", assetBundleName, assetName);
+            Log::Error(
+                "ResourceUtil.LoadAsset: AssetService.LoadGameObjectAssetSync return null. assetBundlePath = {0}, "
+                "prefabName = {1}",
+                assetBundleName, assetName);
             return nullptr;
         }
         // An owner that went while the bundle loaded would never release it.
@@ -113,7 +122,8 @@ void ResourceUtil::LoadAsset(Name assetBundleName, IReleaseList* container, Simp
     request->CB += [=, request = request.get()](Name) {
         const auto bundle = request->AB;
         request->Dispose();
-        const bool isUsable = bundle && (assetBundleVerifyCRC == 0 || VerifyAssetBundleCRC(assetBundleName, assetBundleVerifyCRC));
+        const bool isUsable =
+            bundle && (assetBundleVerifyCRC == 0 || VerifyAssetBundleCRC(assetBundleName, assetBundleVerifyCRC));
         const auto result = isUsable ? take(*bundle) : nullptr;
         if (callback) callback(result);
         if (!isUsable && callbackDownload) callbackDownload();

@@ -28,7 +28,8 @@ public:
     // The shared cache holds the handle.
 
     template <class T = engine::EngineObject>
-    static Handle LoadAssetToCache(Name bundlePath, Name assetName, const std::type_identity_t<AssetLoadCallback<T>>& cb) {
+    static Handle LoadAssetToCache(Name bundlePath, Name assetName,
+                                   const std::type_identity_t<AssetLoadCallback<T>>& cb) {
         return Cached(Service().LoadAsset<T>(bundlePath, assetName, cb, true));
     }
     template <class T = engine::EngineObject>
@@ -44,15 +45,18 @@ public:
     // The handle is retained once: for `container`, or without one for the caller.
 
     template <class T>
-    static Handle LoadAssetToReleaseList(Name bundlePath, Name assetName, const AssetLoadCallback<T>& cb, IReleaseList* container) {
+    static Handle LoadAssetToReleaseList(Name bundlePath, Name assetName, const AssetLoadCallback<T>& cb,
+                                         IReleaseList* container) {
         return LoadAssetToReleaseList(TypeOf<T>(), bundlePath, assetName, cb, container);
     }
     template <class T>
-    static Handle LoadAssetToReleaseList(Name assetPathName, const SimpleAssetCallback<T>& cb, IReleaseList* container) {
+    static Handle LoadAssetToReleaseList(Name assetPathName, const SimpleAssetCallback<T>& cb,
+                                         IReleaseList* container) {
         const auto [bundlePath, assetName] = GetAssetBundleName(assetPathName);
         return LoadAssetToReleaseList<T>(bundlePath, assetName, WithoutBundlePath(cb), container);
     }
-    static Handle LoadAssetToReleaseList(const Type& type, Name bundlePath, Name assetName, const AnyAssetCallback& cb, IReleaseList* container);
+    static Handle LoadAssetToReleaseList(const Type& type, Name bundlePath, Name assetName, const AnyAssetCallback& cb,
+                                         IReleaseList* container);
     template <class T>
     static Handle LoadAsset(Name assetPathName, const SimpleAssetCallback<T>& cb = nullptr) {
         return LoadAssetToReleaseList<T>(assetPathName, cb, nullptr);
@@ -92,7 +96,10 @@ public:
     /// Loads a bundle and calls back with its template `assetName`; failing that with the sprite `spriteName` of the
     /// image `imageName`, or that image's texture. When the bundle is missing, or the catalogue's CRC is not
     /// `assetBundleVerifyCRC` (0 takes any), it calls back with none and then calls `callbackDownload`.
-    static void LoadAsset(Name assetBundleName, IReleaseList* container, SimpleAssetCallback<engine::EngineObject> callback, Name assetName = {}, Name imageName = {}, Name spriteName = {}, Action callbackDownload = nullptr, std::uint32_t assetBundleVerifyCRC = 0);
+    static void LoadAsset(Name assetBundleName, IReleaseList* container,
+                          SimpleAssetCallback<engine::EngineObject> callback, Name assetName = {}, Name imageName = {},
+                          Name spriteName = {}, Action callbackDownload = nullptr,
+                          std::uint32_t assetBundleVerifyCRC = 0);
     static bool VerifyAssetBundleCRC(Name assetBundleName, std::uint32_t verifyCrc);
 
     /// Starts the engine's collection. None within 300 s of the last one, or of the program's start.
@@ -107,31 +114,48 @@ public:
     static Handle GetAssetByPathAndName(Name bundlePath, Name assetName) {
         return Service().GetLoadedAsset(bundlePath, assetName);
     }
-    static Handle GetAssetByPathAndNameObject(Name bundlePath, Name assetName) { return GetAssetByPathAndName(bundlePath, assetName); }
+    static Handle GetAssetByPathAndNameObject(Name bundlePath, Name assetName) {
+        return GetAssetByPathAndName(bundlePath, assetName);
+    }
     static Handle GetAssetByPathAndNameObject(Name assetPath);
     /// Also sets the reference count of a loaded bundle to 10.
     static bool isAssetBundleLoaded(Name assetBundlePath);
     static bool isAssetBundleExist(Name bundlePath);
     /// The bundle path and the asset name of an asset path.
-    static std::pair<std::string, std::string> GetAssetBundleName(Name AssetPathName) { return Service().GetAssetBundleName(AssetPathName); }
+    static std::pair<std::string, std::string> GetAssetBundleName(Name AssetPathName) {
+        return Service().GetAssetBundleName(AssetPathName);
+    }
     static std::array<std::string, 2> SplitPathAndName(Name assetPath);
 
     // Shortcuts for one kind of asset, called like the templates above in either form.
 
     template <class T>
     struct ToCache {
-        Handle operator()(Name bundlePath, Name assetName, const AssetLoadCallback<T>& cb) const { return LoadAssetToCache<T>(bundlePath, assetName, cb); }
-        Handle operator()(Name assetPath, const SimpleAssetCallback<T>& cb) const { return LoadAssetToCache<T>(assetPath, cb); }
+        Handle operator()(Name bundlePath, Name assetName, const AssetLoadCallback<T>& cb) const {
+            return LoadAssetToCache<T>(bundlePath, assetName, cb);
+        }
+        Handle operator()(Name assetPath, const SimpleAssetCallback<T>& cb) const {
+            return LoadAssetToCache<T>(assetPath, cb);
+        }
     };
     template <class T>
     struct ToList {
-        Handle operator()(Name bundlePath, Name assetName, const AssetLoadCallback<T>& cb, IReleaseList* container) const { return LoadAssetToReleaseList<T>(bundlePath, assetName, cb, container); }
-        Handle operator()(Name assetPath, const SimpleAssetCallback<T>& cb, IReleaseList* container) const { return LoadAssetToReleaseList<T>(assetPath, cb, container); }
+        Handle operator()(Name bundlePath, Name assetName, const AssetLoadCallback<T>& cb,
+                          IReleaseList* container) const {
+            return LoadAssetToReleaseList<T>(bundlePath, assetName, cb, container);
+        }
+        Handle operator()(Name assetPath, const SimpleAssetCallback<T>& cb, IReleaseList* container) const {
+            return LoadAssetToReleaseList<T>(assetPath, cb, container);
+        }
     };
     template <class T>
     struct ToListSync {
-        Handle operator()(Name bundlePath, Name assetName, IReleaseList* container) const { return LoadAssetToReleaseListSync<T>(bundlePath, assetName, container); }
-        Handle operator()(Name assetPath, IReleaseList* container) const { return LoadAssetToReleaseListSync<T>(assetPath, container); }
+        Handle operator()(Name bundlePath, Name assetName, IReleaseList* container) const {
+            return LoadAssetToReleaseListSync<T>(bundlePath, assetName, container);
+        }
+        Handle operator()(Name assetPath, IReleaseList* container) const {
+            return LoadAssetToReleaseListSync<T>(assetPath, container);
+        }
     };
 
     static constexpr ToCache<engine::Sprite> LoadSpriteAssetToCache{};

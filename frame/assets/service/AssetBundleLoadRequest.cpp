@@ -27,7 +27,8 @@ void WholeBundleRequest::Dispose() {
 
 std::shared_ptr<engine::AssetBundle> WholeBundleRequest::LoadedBundle() const {
     std::string error;
-    const auto record = AssetBundleManager::GetLoadedAssetBundle(AssetBundleManager::GetRealBundleName(AssetBundlePath), error);
+    const auto record =
+        AssetBundleManager::GetLoadedAssetBundle(AssetBundleManager::GetRealBundleName(AssetBundlePath), error);
     return record && record->IsOpen() ? record->m_AssetBundle : nullptr;
 }
 
@@ -43,7 +44,8 @@ ObjectPool<AssetBundleLoadRequest>& AssetBundleLoadRequest::AssetBundleLoadReque
     return *pool;
 }
 
-void AssetBundleLoadRequest::SetUp(std::string assetBundleName, std::string assetName, const std::shared_ptr<LoadedAssetContainer>& /*loadedAssetContainer*/) {
+void AssetBundleLoadRequest::SetUp(std::string assetBundleName, std::string assetName,
+                                   const std::shared_ptr<LoadedAssetContainer>& /*loadedAssetContainer*/) {
     AssetLoadRequest::SetUp(std::move(assetBundleName), std::move(assetName), TypeOf<EngineObject>());
 }
 
@@ -66,7 +68,8 @@ ObjectPool<AssetBundleLoadAllRequest>& AssetBundleLoadAllRequest::AssetBundleLoa
     return *pool;
 }
 
-void AssetBundleLoadAllRequest::SetUp(std::string assetBundleName, std::string assetName, std::shared_ptr<LoadedBundleAsset> loadAssets) {
+void AssetBundleLoadAllRequest::SetUp(std::string assetBundleName, std::string assetName,
+                                      std::shared_ptr<LoadedBundleAsset> loadAssets) {
     AssetLoadRequest::SetUp(std::move(assetBundleName), std::move(assetName), TypeOf<EngineObject>());
     _assetBundleLoadedAsset = std::move(loadAssets);
 }

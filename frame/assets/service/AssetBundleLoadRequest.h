@@ -61,7 +61,8 @@ public:
     /// None until it has loaded, and after a failure.
     std::shared_ptr<engine::AssetBundle> AB;
 
-    void SetUp(std::string assetBundleName, std::string assetName, const std::shared_ptr<LoadedAssetContainer>& loadedAssetContainer);
+    void SetUp(std::string assetBundleName, std::string assetName,
+               const std::shared_ptr<LoadedAssetContainer>& loadedAssetContainer);
     std::shared_ptr<AssetBundleLoadAssetOperation> RequestLoad() override;
     void OnLoadSuccessful() override;
 

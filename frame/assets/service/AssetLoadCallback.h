@@ -46,7 +46,8 @@ public:
     friend bool operator==(const AnyAssetCallback& a, const AnyAssetCallback& b) { return a.Equals(b); }
 
 private:
-    static std::shared_ptr<engine::EngineObject> Adapt(const std::shared_ptr<engine::EngineObject>& asset, const Type& wanted);
+    static std::shared_ptr<engine::EngineObject> Adapt(const std::shared_ptr<engine::EngineObject>& asset,
+                                                       const Type& wanted);
 
     AssetLoadCallback<engine::EngineObject> call_;
 };

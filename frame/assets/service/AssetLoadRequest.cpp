@@ -34,7 +34,8 @@ std::shared_ptr<AssetBundleLoadAssetOperation> AssetLoadRequest::RequestLoad() {
     return AssetBundleManager::LoadAssetAsync(AssetBundlePath, AssetName, *AssetType);
 }
 
-void TSAssetLoadRequestTyped::SetUp(std::string assetBundleName, std::string assetName, const Type& assetType, AnyAssetCallback cb, const std::shared_ptr<LoadedAsset>& asset) {
+void TSAssetLoadRequestTyped::SetUp(std::string assetBundleName, std::string assetName, const Type& assetType,
+                                    AnyAssetCallback cb, const std::shared_ptr<LoadedAsset>& asset) {
     AssetLoadRequest::SetUp(std::move(assetBundleName), std::move(assetName), assetType);
     Link(asset);
     m_cb.clear();
@@ -97,7 +98,8 @@ void TSAssetLoadRequestTyped::DoDoneAction() {
         try {
             callback(object, AssetBundlePath);
         } catch (const std::exception& error) {
-            Log::Error("[AssetLoadRequest] callback exception:{0}\nAssetBundlePath:{1}\nStackTrace:\n{2}", error.what(), AssetBundlePath, ExceptionTrace(error));
+            Log::Error("[AssetLoadRequest] callback exception:{0}\nAssetBundlePath:{1}\nStackTrace:\n{2}", error.what(),
+                       AssetBundlePath, ExceptionTrace(error));
         }
     }
 }
@@ -106,7 +108,8 @@ void TSAssetLoadRequestTyped::UnloadAssetbundle() {
     AssetBundleManager::UnloadAssetBundleSelfOnly(AssetBundlePath);
 }
 
-std::shared_ptr<engine::EngineObject> TSAssetLoadRequestTyped::AsAssetType(std::shared_ptr<engine::EngineObject> object) const {
+std::shared_ptr<engine::EngineObject> TSAssetLoadRequestTyped::AsAssetType(
+    std::shared_ptr<engine::EngineObject> object) const {
     return object && AssetType->IsInstance(*object) ? object : nullptr;
 }
 

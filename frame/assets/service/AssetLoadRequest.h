@@ -61,7 +61,8 @@ class TSAssetLoadRequestTyped : public AssetLoadRequest {
     QZ_TYPE(TSAssetLoadRequestTyped, AssetLoadRequest, "QZFrame.TSAssetLoadRequestTyped")
 
 public:
-    void SetUp(std::string assetBundleName, std::string assetName, const Type& assetType, AnyAssetCallback cb, const std::shared_ptr<LoadedAsset>& asset);
+    void SetUp(std::string assetBundleName, std::string assetName, const Type& assetType, AnyAssetCallback cb,
+               const std::shared_ptr<LoadedAsset>& asset);
     /// Becomes the request of this handle, and of no other.
     void Link(const std::shared_ptr<LoadedAsset>& asset);
 

@@ -83,15 +83,18 @@ void AssetService::Update() {
     ExcDelayCallback();
 }
 
-Handle AssetService::LoadAssetOfType(const Type& type, const std::string& bundlePath, const std::string& assetName, const AnyAssetCallback& cb, bool cacheable) {
+Handle AssetService::LoadAssetOfType(const Type& type, const std::string& bundlePath, const std::string& assetName,
+                                     const AnyAssetCallback& cb, bool cacheable) {
     return StartLoad(type, bundlePath, assetName, cb, cacheable, Priority::Normal);
 }
 
-Handle AssetService::LoadAssetBackgroundOfType(const Type& type, const std::string& bundlePath, const std::string& assetName, const AnyAssetCallback& cb) {
+Handle AssetService::LoadAssetBackgroundOfType(const Type& type, const std::string& bundlePath,
+                                               const std::string& assetName, const AnyAssetCallback& cb) {
     return StartLoad(type, bundlePath, assetName, cb, false, Priority::Background);
 }
 
-Handle AssetService::LoadTypedAssetObject(const std::string& bundlePath, const std::string& assetName, const Type& type, const AssetLoadCallback<engine::EngineObject>& cb) {
+Handle AssetService::LoadTypedAssetObject(const std::string& bundlePath, const std::string& assetName, const Type& type,
+                                          const AssetLoadCallback<engine::EngineObject>& cb) {
     using namespace engine;
     if (!IsOneOf<EngineObject, GameObject, Texture2D, TextAsset, Sprite, Mesh, SpriteAtlas>(type)) {
         throw NotSupportedException("Assets are not loaded as " + type.FullName());
@@ -99,7 +102,8 @@ Handle AssetService::LoadTypedAssetObject(const std::string& bundlePath, const s
     return LoadAssetOfType(type, bundlePath, assetName, cb, false);
 }
 
-Handle AssetService::StartLoad(const Type& type, const std::string& bundlePath, const std::string& assetName, const AnyAssetCallback& cb, bool cacheable, Priority priority) {
+Handle AssetService::StartLoad(const Type& type, const std::string& bundlePath, const std::string& assetName,
+                               const AnyAssetCallback& cb, bool cacheable, Priority priority) {
     if (!CheckNames(bundlePath, assetName)) {
         cb(nullptr, "path empty");
         return nullptr;
@@ -116,7 +120,8 @@ Handle AssetService::StartLoad(const Type& type, const std::string& bundlePath, 
     return handle;
 }
 
-bool AssetService::CheckLoadedAsset(const Type& type, const std::string& bundlePath, const std::string& assetName, const AnyAssetCallback& cb, bool cacheable, Handle& loadedAsset) {
+bool AssetService::CheckLoadedAsset(const Type& type, const std::string& bundlePath, const std::string& assetName,
+                                    const AnyAssetCallback& cb, bool cacheable, Handle& loadedAsset) {
     bool isNew = false;
     std::tie(loadedAsset, isNew) = HandleOf(bundlePath, assetName, cacheable);
     if (isNew || !loadedAsset->IsLoaded()) return false;
@@ -137,7 +142,8 @@ void AssetService::Join(PendingLoad& load, const Handle& handle, const Type& typ
     }
     if (*load.request->AssetType == type) return;
     if (isPromoted) return Log::Error(" load asset type error.... ");
-    const char* format = priority == Priority::Normal ? " load asset type error.... path:{0} name:{1}" : " load asset type error....  path:{0} name:{1}";
+    const char* format = priority == Priority::Normal ? " load asset type error.... path:{0} name:{1}"
+                                                      : " load asset type error....  path:{0} name:{1}";
     Log::Error(format, handle->BundlePath, handle->AssetName);
 }
 
@@ -161,7 +167,8 @@ void AssetService::Retire(AssetLoadRequest& request) {
     pendingLoads_.erase(KeyOf(request.AssetBundlePath, request.AssetName));
 }
 
-Handle AssetService::LoadAssetSyncOfType(const Type& type, const std::string& bundlePath, const std::string& assetName, bool cacheable) {
+Handle AssetService::LoadAssetSyncOfType(const Type& type, const std::string& bundlePath, const std::string& assetName,
+                                         bool cacheable) {
     if (!CheckNames(bundlePath, assetName)) return nullptr;
     const Handle handle = HandleOf(bundlePath, assetName, cacheable).first;
     if (handle->IsLoaded()) return handle;
@@ -171,7 +178,8 @@ Handle AssetService::LoadAssetSyncOfType(const Type& type, const std::string& bu
     return handle;
 }
 
-Handle AssetService::AddOtherLoadedAssetOfType(const Type& type, std::shared_ptr<engine::EngineObject> assetObj, const std::string& bundlePath, const std::string& assetName) {
+Handle AssetService::AddOtherLoadedAssetOfType(const Type& type, std::shared_ptr<engine::EngineObject> assetObj,
+                                               const std::string& bundlePath, const std::string& assetName) {
     const auto [handle, isNew] = HandleOf(bundlePath, assetName, false);
     if (!isNew && handle->IsLoaded()) {
         Log::Warn(" bundlePath :{0}  exist loaed asset", bundlePath);
@@ -181,7 +189,8 @@ Handle AssetService::AddOtherLoadedAssetOfType(const Type& type, std::shared_ptr
     return handle;
 }
 
-std::shared_ptr<AssetBundleLoadRequest> AssetService::LoadAssetBundle(const std::string& bundlePath, AssetBundleLoadCallback cb) {
+std::shared_ptr<AssetBundleLoadRequest> AssetService::LoadAssetBundle(const std::string& bundlePath,
+                                                                      AssetBundleLoadCallback cb) {
     const auto request = AssetBundleLoadRequest::AssetBundleLoadRequestPool().Get();
     request->SetUp(bundlePath, "", ContainerOf(bundlePath));
     request->CB += std::move(cb);
@@ -238,7 +247,8 @@ void AssetService::ExcDelayCallback() {
 }
 
 bool AssetService::Loading() const {
-    return !_LoadingQueue.empty() || !_lowPriorityLoadingLst.empty() || VesselCoro_ || std::ranges::count(_channelConcurrency, nullptr) < kChannelCount;
+    return !_LoadingQueue.empty() || !_lowPriorityLoadingLst.empty() || VesselCoro_ ||
+           std::ranges::count(_channelConcurrency, nullptr) < kChannelCount;
 }
 
 bool AssetService::IsBundleLoading(const std::string& bundlePath) const {
@@ -246,7 +256,8 @@ bool AssetService::IsBundleLoading(const std::string& bundlePath) const {
     return std::ranges::any_of(_channelConcurrency, isFor) || std::ranges::any_of(_LoadingQueue, isFor);
 }
 
-void AssetService::loadLevel(const std::string& bundlePath, const std::string& levelName, bool isAddtive, bool isAsync) {
+void AssetService::loadLevel(const std::string& bundlePath, const std::string& levelName, bool isAddtive,
+                             bool isAsync) {
     if (CurentUpdate_ == &AssetService::levelLoadingUpdate) return Log::Error(" current in level loading... ");
     CurentUpdate_ = &AssetService::levelLoadingUpdate;
     VesselCoro_ = VesselCoroutine::StartCoroutine(this, LoadLevel(bundlePath, levelName, isAddtive, isAsync));
@@ -272,7 +283,8 @@ void AssetService::UnloadLevel(const std::string& bundlePath, const std::string&
 }
 
 void AssetService::RequestUnloadVesselUnusedAsset() {
-    if (CurentUpdate_ != &AssetService::AssetLoadingUpdate) return Log::Warn(" current loading state can not unload asset.... ");
+    if (CurentUpdate_ != &AssetService::AssetLoadingUpdate)
+        return Log::Warn(" current loading state can not unload asset.... ");
     CurentUpdate_ = &AssetService::UnloadUnusedAssetUpdate;
     _unloadPrepareCoro = Coroutine::StartCoroutine(PrapareUnload());
     _assetUnloading = true;
@@ -367,7 +379,8 @@ std::string AssetService::GetAssetList() const {
     std::string text = Format("AssetService:{0}\n\n", BundleAssetContainerDict().Count());
     for (int number = 0; const auto& [bundlePath, container] : BundleAssetContainerDict()) {
         text += Format("[{0}]Bundle:{1}\n", number++, container->GetShortBundlePath());
-        for (int index = 0; const Handle& handle : container->GetAllAsset()) text += Format(" {0}){1}\n", index++, handle->AssetName);
+        for (int index = 0; const Handle& handle : container->GetAllAsset())
+            text += Format(" {0}){1}\n", index++, handle->AssetName);
         text += '\n';
     }
     return text + '\n';

@@ -31,13 +31,19 @@ public:
 
     using Handle = std::shared_ptr<LoadedAsset>;
 
-    std::shared_ptr<AssetBundleLoadRequest> LoadAssetBundle(const std::string& bundlePath, AssetBundleLoadCallback cb) override;
+    std::shared_ptr<AssetBundleLoadRequest> LoadAssetBundle(const std::string& bundlePath,
+                                                            AssetBundleLoadCallback cb) override;
     void UnloadAssetBundle(const std::string& bundlePath) override;
-    Handle LoadAssetOfType(const Type& type, const std::string& bundlePath, const std::string& assetName, const AnyAssetCallback& cb, bool cacheable) override;
-    Handle LoadAssetBackgroundOfType(const Type& type, const std::string& bundlePath, const std::string& assetName, const AnyAssetCallback& cb) override;
-    Handle LoadAssetSyncOfType(const Type& type, const std::string& bundlePath, const std::string& assetName, bool cacheable) override;
-    Handle AddOtherLoadedAssetOfType(const Type& type, std::shared_ptr<engine::EngineObject> assetObj, const std::string& bundlePath, const std::string& assetName) override;
-    void loadLevel(const std::string& bundlePath, const std::string& levelName, bool isAddtive = false, bool isAsync = false) override;
+    Handle LoadAssetOfType(const Type& type, const std::string& bundlePath, const std::string& assetName,
+                           const AnyAssetCallback& cb, bool cacheable) override;
+    Handle LoadAssetBackgroundOfType(const Type& type, const std::string& bundlePath, const std::string& assetName,
+                                     const AnyAssetCallback& cb) override;
+    Handle LoadAssetSyncOfType(const Type& type, const std::string& bundlePath, const std::string& assetName,
+                               bool cacheable) override;
+    Handle AddOtherLoadedAssetOfType(const Type& type, std::shared_ptr<engine::EngineObject> assetObj,
+                                     const std::string& bundlePath, const std::string& assetName) override;
+    void loadLevel(const std::string& bundlePath, const std::string& levelName, bool isAddtive = false,
+                   bool isAsync = false) override;
     void UnloadLevel(const std::string& bundlePath, const std::string& levelName) override;
     bool Loading() const override;
     void SetLoadConcurrency(bool on) override { _loadConcurrency = on; }
@@ -53,15 +59,22 @@ public:
     std::string GetAssetList() const override;
     std::pair<std::string, std::string> GetAssetBundleName(const std::string& AssetPathName) override;
 
-    /// Finds, revives or makes the handle. When it already had its asset, `cb` is due in this frame and the answer true.
+    /// Finds, revives or makes the handle. When it already had its asset, `cb` is due in this frame and the answer
+    /// true.
     template <class T>
-    bool CheckLoadedAsset(const std::string& bundlePath, const std::string& assetName, const AssetLoadCallback<T>& cb, bool cacheable, Handle& loadedAsset) {
+    bool CheckLoadedAsset(const std::string& bundlePath, const std::string& assetName, const AssetLoadCallback<T>& cb,
+                          bool cacheable, Handle& loadedAsset) {
         return CheckLoadedAsset(TypeOf<T>(), bundlePath, assetName, cb, cacheable, loadedAsset);
     }
 
-#define QZ_LOADS_OF(T, Load, LoadSync) \
-    Handle Load(const std::string& bundlePath, const std::string& assetName, const AssetLoadCallback<engine::T>& cb, bool cacheable = false) { return LoadAsset<engine::T>(bundlePath, assetName, cb, cacheable); } \
-    Handle LoadSync(const std::string& bundlePath, const std::string& assetName, bool cacheable = false) { return LoadAssetSync<engine::T>(bundlePath, assetName, cacheable); }
+#define QZ_LOADS_OF(T, Load, LoadSync)                                                                               \
+    Handle Load(const std::string& bundlePath, const std::string& assetName, const AssetLoadCallback<engine::T>& cb, \
+                bool cacheable = false) {                                                                            \
+        return LoadAsset<engine::T>(bundlePath, assetName, cb, cacheable);                                           \
+    }                                                                                                                \
+    Handle LoadSync(const std::string& bundlePath, const std::string& assetName, bool cacheable = false) {           \
+        return LoadAssetSync<engine::T>(bundlePath, assetName, cacheable);                                           \
+    }
 
     QZ_LOADS_OF(EngineObject, LoadAssetObject, LoadObjectAssetSync)
     QZ_LOADS_OF(GameObject, LoadAssetGameObject, LoadGameObjectAssetSync)
@@ -72,11 +85,13 @@ public:
     QZ_LOADS_OF(SpriteAtlas, LoadSpriteAtlasAsset, LoadSpriteAtlasAssetSync)
 #undef QZ_LOADS_OF
 
-    Handle LoadAssetObjectBackGround(const std::string& bundlePath, const std::string& assetName, const AssetLoadCallback<engine::EngineObject>& cb) {
+    Handle LoadAssetObjectBackGround(const std::string& bundlePath, const std::string& assetName,
+                                     const AssetLoadCallback<engine::EngineObject>& cb) {
         return LoadAssetBackground(bundlePath, assetName, cb);
     }
     /// Throws NotSupportedException for a type other than those above.
-    Handle LoadTypedAssetObject(const std::string& bundlePath, const std::string& assetName, const Type& type, const AssetLoadCallback<engine::EngineObject>& cb);
+    Handle LoadTypedAssetObject(const std::string& bundlePath, const std::string& assetName, const Type& type,
+                                const AssetLoadCallback<engine::EngineObject>& cb);
 
     /// UnloadAssetBundle without its complaint about loads under way.
     void UnLoadAssetBundle(const std::string& assetBunldePath);
@@ -107,8 +122,10 @@ private:
     static constexpr int kChannelCount = 64;
     static constexpr int _lowPriorityChannelNumber = 6;
 
-    bool CheckLoadedAsset(const Type& type, const std::string& bundlePath, const std::string& assetName, const AnyAssetCallback& cb, bool cacheable, Handle& loadedAsset);
-    Handle StartLoad(const Type& type, const std::string& bundlePath, const std::string& assetName, const AnyAssetCallback& cb, bool cacheable, Priority priority);
+    bool CheckLoadedAsset(const Type& type, const std::string& bundlePath, const std::string& assetName,
+                          const AnyAssetCallback& cb, bool cacheable, Handle& loadedAsset);
+    Handle StartLoad(const Type& type, const std::string& bundlePath, const std::string& assetName,
+                     const AnyAssetCallback& cb, bool cacheable, Priority priority);
     void Join(PendingLoad& load, const Handle& handle, const Type& type, Priority priority);
     void Enqueue(const Handle& handle, const Type& type, Priority priority);
     void Retire(AssetLoadRequest& request);

@@ -39,10 +39,12 @@ Routine BaseLoader::InitializeAssetService() {
     const std::string platform = GetPlatformFolderForAssetBundles();
     const std::string folder = kAssetBundlesPath() + platform + "/";
     AssetBundleManager::SetBaseDownloadingURL(GetRelativePath() + folder);
-    AssetBundleFileLoader::AssetbundleFilesInternalRootPath = AssetBundleFileLoader::GetAssetBundleInternalFilesRelativePath() + folder;
+    AssetBundleFileLoader::AssetbundleFilesInternalRootPath =
+        AssetBundleFileLoader::GetAssetBundleInternalFilesRelativePath() + folder;
 
     // A routine of its own, so that a damaged catalogue ends only that.
-    co_yield StartCoroutine(AssetBundleManager::InitAssetDatabase(AssetBundleManager::BaseDownloadingURL() + "AssetDatabase.manifest"));
+    co_yield StartCoroutine(
+        AssetBundleManager::InitAssetDatabase(AssetBundleManager::BaseDownloadingURL() + "AssetDatabase.manifest"));
     if (const auto step = AssetBundleManager::Initialize(platform)) co_yield step;
     if (const auto step = AssetBundleManager::LoadManifestExternal(platform)) co_yield step;
 }

@@ -40,14 +40,16 @@ std::shared_ptr<engine::EngineObject> LoadedAsset::GetWeakAssetObject() const {
 }
 
 const std::shared_ptr<QZAssetDesc>& LoadedAsset::AssetDesc() const {
-    if (!_assetDesc) _assetDesc = QZAssetDatabase::Instance().GetAssetDesc(BundlePath, AssetName, BundleLocation::Internal);
+    if (!_assetDesc)
+        _assetDesc = QZAssetDatabase::Instance().GetAssetDesc(BundlePath, AssetName, BundleLocation::Internal);
     return _assetDesc;
 }
 
 int LoadedAsset::MemorySize() const {
     if (memorySize_ != 0 || !IsLoaded()) return memorySize_;
     const auto& entry = AssetDesc();
-    const std::int64_t size = entry && entry->MemorySize > 0 ? entry->MemorySize : engine::Resources::MemorySize(*Asset_);
+    const std::int64_t size =
+        entry && entry->MemorySize > 0 ? entry->MemorySize : engine::Resources::MemorySize(*Asset_);
     return memorySize_ = static_cast<int>(std::min<std::int64_t>(size, std::numeric_limits<int>::max()));
 }
 

@@ -31,13 +31,16 @@ std::shared_ptr<LoadedAsset> LoadedAssetContainer::GetLoaedAsset(const std::stri
         const auto alike = byLowerName_.find(ToLower(pathInBundle));
         if (alike == byLowerName_.end()) return nullptr;
         handle = alike->second.front();
-        engine::Console::Error("[Not match case at GetLoaedAsset] assetName:" + pathInBundle + " --- " + handle->AssetName);
+        engine::Console::Error("[Not match case at GetLoaedAsset] assetName:" + pathInBundle + " --- " +
+                               handle->AssetName);
     }
     assetCache().AddAssetToCache(handle);
     return handle;
 }
 
-std::shared_ptr<LoadedAsset> LoadedAssetContainer::NewLoaedAsset(const std::string& bundlPath, const std::string& assetName, bool cacheable, std::shared_ptr<engine::EngineObject> obj) {
+std::shared_ptr<LoadedAsset> LoadedAssetContainer::NewLoaedAsset(const std::string& bundlPath,
+                                                                 const std::string& assetName, bool cacheable,
+                                                                 std::shared_ptr<engine::EngineObject> obj) {
     const auto handle = New<LoadedAsset>(bundlPath, assetName, cacheable);
     handle->SetAsset(std::move(obj));
     _loadedAssetList.push_back(handle);

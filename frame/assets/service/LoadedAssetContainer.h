@@ -28,7 +28,8 @@ public:
     bool Contains(const std::string& pathInBundle) const { return FindExact(pathInBundle) != nullptr; }
     /// By the exact name; else ignoring case, with an error on the console.
     std::shared_ptr<LoadedAsset> GetLoaedAsset(const std::string& pathInBundle);
-    std::shared_ptr<LoadedAsset> NewLoaedAsset(const std::string& bundlPath, const std::string& assetName, bool cacheable, std::shared_ptr<engine::EngineObject> obj = nullptr);
+    std::shared_ptr<LoadedAsset> NewLoaedAsset(const std::string& bundlPath, const std::string& assetName,
+                                               bool cacheable, std::shared_ptr<engine::EngineObject> obj = nullptr);
     int Count() const { return static_cast<int>(_loadedAssetList.size()); }
     const Handles& GetAllAsset() const { return _loadedAssetList; }
 

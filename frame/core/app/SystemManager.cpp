@@ -8,6 +8,8 @@
 #include "frame/action/node/CCNode.h"
 #include "frame/action/request/QZLVScheduler.h"
 #include "frame/action/scheduler/QZActionBehaviour.h"
+#include "frame/assets/resource/AssetsReferenceService.h"
+#include "frame/assets/service/AssetService.h"
 #include "frame/core/app/QZApplication.h"
 #include "frame/core/camera/QZCameraManager.h"
 #include "frame/core/event/EventCenter.h"
@@ -84,10 +86,16 @@ Routine SystemManager::InitSystem() {
 Routine SystemManager::Initialize() {
     GetGameObject()->AddComponent<QZLVScheduler>();
     GetGameObject()->AddComponent<QZActionBehaviour>();
+    co_yield StartService(GetAssetServiceType());
     co_yield StartService(TypeOf<EventManager>());
     if (EnableShaderManager()) co_yield StartService(TypeOf<ShaderManager>());
     co_yield StartService(TypeOf<QZCameraManager>());
     InitRawResolution();
+    Services::AddService<AssetsReferenceService>(New<AssetsReferenceService>());
+}
+
+const Type& SystemManager::GetAssetServiceType() {
+    return TypeOf<AssetService>();
 }
 
 Routine SystemManager::StartService(const Type& type) {
@@ -104,6 +112,7 @@ Routine SystemManager::EnterFirstStage() {
 
 void SystemManager::CloseSystem() {
     EventCenter::instance().ClearAllObserver();
+    if (const auto assets = Services::GetAssetService()) assets->UnloadUnusedAssetOrBundle();
 }
 
 void SystemManager::AddDynamicTask(Ref<engine::EngineObject> lifecircleObj, std::string taskName, Action taskAction,
@@ -129,6 +138,22 @@ void SystemManager::OnLowMemory() {
 
 void SystemManager::NotifyGC() {
     malloc_trim(0);
+}
+
+Routine SystemManager::UnloadUnusedAsset(bool ccache) {
+    const Ref<IAssetService> assets = Services::GetAssetService();
+    assets->UnloadUnusedLoadedAsset();
+    if (ccache) assets->ClearCacheAssets();
+    co_yield NextFrame();
+    NotifyGC();
+    co_yield NextFrame();
+    assets->RequestUnloadVesselUnusedAsset();
+    while (assets->AssetUnloading()) co_yield NextFrame();
+}
+
+Routine SystemManager::reload(bool cache, int delayFrame) {
+    co_yield Coroutine::WaitForNumberOfFrames(std::max(delayFrame, 0));
+    co_yield UnloadUnusedAsset(cache);
 }
 
 void SystemManager::SyncServerTime(double serverSeconds) {

@@ -48,6 +48,11 @@ public:
     virtual void OnLowMemory();
     /// Gives freed memory back to the system.
     virtual void NotifyGC();
+    /// Disposes the unused asset handles, with `ccache` the cached ones too, and then asks for the engine's collection.
+    virtual Routine UnloadUnusedAsset(bool ccache);
+    /// The same after some frames: as a routine, and started on this component.
+    virtual Routine reload(bool cache, int delayFrame);
+    void RequestUnloadUnusedAsset(bool cache, int delayFrame = 4) { StartCoroutine(reload(cache, delayFrame)); }
 
     void SyncServerTime(double serverSeconds);
     /// -1 before the first synchronisation.
@@ -77,6 +82,7 @@ protected:
     virtual Routine InitSystem();
     /// Adds the services one after another and waits for each.
     virtual Routine Initialize();
+    virtual const Type& GetAssetServiceType();
     virtual bool EnableShaderManager() { return true; }
     /// Waits for start-up. A subclass runs this first and then shows its first stage.
     virtual Routine EnterFirstStage();

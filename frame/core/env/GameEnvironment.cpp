@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Console.h"
+#include "frame/assets/service/BaseLoader.h"
 #include "frame/core/app/QZFrameConfig.h"
 #include "runtime/Immortal.h"
 #include "runtime/io/File.h"
@@ -41,13 +42,7 @@ const std::string& GameEnvironment::AssemblyFolder() {
 }
 
 std::string GameEnvironment::PlatformFolder() {
-    switch (engine::Application::Get().platform) {
-        case engine::Platform::Android: return "Android";
-        case engine::Platform::IOS: return "iOS";
-        case engine::Platform::OSX: return "OSX";
-        case engine::Platform::Windows: return "Windows";
-        default: return {};
-    }
+    return BaseLoader::GetPlatformFolderForAssetBundles();
 }
 
 std::string GameEnvironment::GetPathFromExternalOrInternal(const std::string& fileName) {

@@ -1,5 +1,6 @@
 #include "frame/core/service/Services.h"
 
+#include "frame/assets/service/IAssetService.h"
 #include "runtime/Immortal.h"
 #include "runtime/OrderedMap.h"
 
@@ -34,6 +35,14 @@ void Services::AddService(const Type& type, const Ref<IService>& service) {
 Ref<IService> Services::GetService(const Type& type) {
     const Value* service = State().services.Find(&type);
     return service ? service->As<IService*>() : nullptr;
+}
+
+Ref<IAssetService> Services::GetAssetService() {
+    return GetService<IAssetService>();
+}
+
+void Services::UnloadAllAssetService() {
+    GetAssetService()->UnloadAll();
 }
 
 const Type* Services::findServiceType(const Type& t) {

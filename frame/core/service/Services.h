@@ -4,6 +4,8 @@
 
 namespace qz {
 
+class IAssetService;
+
 /// Marks what can be registered with Services.
 class IService {
     QZ_INTERFACE(IService, "QZFrame.IService")
@@ -25,6 +27,10 @@ public:
     static Ref<T> GetService() {
         return Cast<T>(GetService(TypeOf<T>()));
     }
+
+    /// None until the asset service has started.
+    static Ref<IAssetService> GetAssetService();
+    static void UnloadAllAssetService();
 
     /// The first registered of: the class, its interfaces, and the same for each base. Null when there is none.
     static const Type* findServiceType(const Type& t);
