@@ -63,6 +63,8 @@ void SystemManager::Start() {
 
 void SystemManager::Update() {
     UpdateTask.run();
+    KeyEventTask.run();
+    AutoFrameTask.run();
     MainThreadTask.run();
 }
 

@@ -20,6 +20,8 @@ public:
     /// Run in every frame, and after every frame.
     ActionTask UpdateTask;
     ActionTask LateUpdateTask;
+    qz::KeyEventTask KeyEventTask;
+    qz::AutoFrameTask AutoFrameTask;
     qz::DynamicTask DynamicTask;
     /// Static and never destroyed, so that a worker can post to it at any time without touching the manager.
     static qz::MainThreadTask& MainThreadTask;

@@ -1,15 +1,45 @@
 #include "frame/core/app/SystemTasks.h"
 
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "frame/core/log/Log.h"
 
 namespace qz {
 
+using engine::Input;
+using engine::KeyCode;
 using engine::Time;
 
 void ActionTask::addAction(Action action) {
     if (action && !_actionList.Contains(action)) _actionList.Add(std::move(action));
+}
+
+void KeyEventTask::run() {
+    const auto respond = [this](KeyCode key, const Action& action) {
+        if (!action || !Input::GetKeyDown(key)) return;
+        const double now = Time::Real();
+        if (now - lastTimeResposeKeyEvent <= IntervalTimeKeyEvent) return;
+        lastTimeResposeKeyEvent = now;
+        action();
+    };
+    respond(KeyCode::Escape, KeyEvent_Esc_Action);
+    respond(KeyCode::F1, KeyEvent_F1_Action);
+    respond(KeyCode::F2, KeyEvent_F2_Action);
+}
+
+void AutoFrameTask::SetAutoFrameRate(int lowFPS, int highFPS, float durationHighFPS) {
+    LowFPS = lowFPS;
+    HighFPS = highFPS;
+    DurationHighFPS = durationHighFPS;
+    InputMousePresent = Input::MousePresent();
+}
+
+void AutoFrameTask::run() {
+    const bool clicked = InputMousePresent && std::ranges::any_of(std::array{0, 1, 2}, &Input::GetMouseButtonDown);
+    if (clicked || Input::TouchCount() > 0) lastTouchTime = Time::Real();
+    const int rate = DurationHighFPS > Time::Real() - lastTouchTime ? HighFPS : LowFPS;
+    if (std::exchange(lastApplyFPS, rate) != rate) engine::Application::Get().targetFrameRate = rate;
 }
 
 void MainThreadTask::AddTaskInMainThread(Action task) {

@@ -20,6 +20,39 @@ private:
     CallbackList<> _actionList;
 };
 
+/// Runs the actions of Escape, F1 and F2. One accepted key blocks all three for the interval, as does start-up.
+class KeyEventTask final : public ITask {
+public:
+    Action KeyEvent_Esc_Action;
+    Action KeyEvent_F1_Action;
+    Action KeyEvent_F2_Action;
+    /// In real seconds.
+    float IntervalTimeKeyEvent = 1;
+
+    void run() override;
+
+private:
+    double lastTimeResposeKeyEvent = 0;
+};
+
+/// Keeps the frame rate high for a while after start-up and after each touch, and low otherwise.
+class AutoFrameTask final : public ITask {
+public:
+    int HighFPS = 60;
+    int LowFPS = 30;
+    /// In real seconds.
+    float DurationHighFPS = 8;
+
+    /// From now on mouse presses count too, if there is a mouse.
+    void SetAutoFrameRate(int lowFPS, int highFPS, float durationHighFPS);
+    void run() override;
+
+private:
+    double lastTouchTime = 0;
+    int lastApplyFPS = 0;
+    bool InputMousePresent = false;
+};
+
 /// Actions that any thread hands to the main thread, run once in the next pass.
 class MainThreadTask final : public ITask {
 public:

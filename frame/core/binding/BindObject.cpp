@@ -1,5 +1,7 @@
 #include "frame/core/binding/BindObject.h"
 
+#include "engine/ui/UIBehaviour.h"
+
 namespace qz {
 
 using engine::GameObject;
@@ -12,7 +14,8 @@ void BindObject::Bind(const Type& objectType, const Delegate<void(const Value&)>
 
     if (objectType == TypeOf<GameObject>()) return bindAct(object);
     if (const auto component = object->GetComponent(objectType)) return bindAct(component);
-    if (objectType.IsA(TypeOf<engine::Script>())) return bindAct(object->AddComponent(objectType));
+    if (objectType.IsA(TypeOf<engine::Script>()) && !objectType.IsA(TypeOf<engine::UIBehaviour>()))
+        return bindAct(object->AddComponent(objectType));
     throw Exception("在" + GameoObjectNameToBind + "上面找不到组件类型" + objectType.FullName());
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/controls/Button.h"
+
+namespace qz {
+
+/// The game's click sound, and ways of listening to a button that play it.
+class ExtendsUtils {
+public:
+    /// All three are set by the game code; the framework plays only the first.
+    static inline Action onClickSoundCallback;
+    static inline Action showDialogSound;
+    static inline Action disposeDialogSound;
+
+    /// Adds one listener, which plays the sound that is set at the time of the click and then runs the action.
+    static void AddSoundClick(Event<>& click, Action action);
+};
+
+}  // namespace qz
