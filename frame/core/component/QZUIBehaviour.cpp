@@ -2,6 +2,7 @@
 
 #include "frame/core/scene/GameObjectExtension.h"
 #include "frame/core/scene/GameObjectList.h"
+#include "frame/ui/binding/registry/QZModelBinder.h"
 
 namespace qz {
 
@@ -62,6 +63,13 @@ Ref<Transform> QZUIBehaviour::FindTransform(const Ref<Transform>& root, std::str
 
 Ref<GameObject> QZUIBehaviour::GetChild(const Ref<Transform>& root, std::string_view name) {
     return GameObjectExtension::FindChildByName(root->GetGameObject(), name);
+}
+
+void QZUIBehaviour::SetBindersModel(const Ref<IObservableModel>& model) {
+    const Type& modelType = model.Untyped()->GetType();
+    for (const Ref<QZModelBinder>& binder : GetComponentsInChildren<QZModelBinder>(true)) {
+        if (binder && IsSameModel(binder->ModelFullName, modelType)) binder->SetModel(model);
+    }
 }
 
 bool QZUIBehaviour::IsSameModel(std::string_view binderModelFullName, const Type& setModelType) {

@@ -4,6 +4,8 @@
 
 namespace qz {
 
+class IObservableModel;
+
 /// Member mark: takes the child of that name, or its component of the member's type. Unlike BindObject it is lenient:
 /// a missing child leaves the member as it is, and a missing component makes it none.
 class UIObjectAttribute : public Attribute {
@@ -46,6 +48,8 @@ public:
         return GetChildComponent<T>(GetTransform(), name);
     }
 
+    /// Gives the model to each QZModelBinder on or below the object, active or not, that names its class.
+    void SetBindersModel(const Ref<IObservableModel>& model);
     /// Whether the name is that of the type or of one of its bases other than Object.
     static bool IsSameModel(std::string_view binderModelFullName, const Type& setModelType);
 

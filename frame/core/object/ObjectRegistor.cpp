@@ -2,6 +2,7 @@
 
 #include "engine/platform/Console.h"
 #include "frame/core/object/CmdAttribute.h"
+#include "frame/ui/binding/ObservableObject.h"
 #include "runtime/Immortal.h"
 #include "runtime/text/Format.h"
 
@@ -38,6 +39,10 @@ Ref<Object> ObjectRegistorEntry::Find(const std::string& clsName) {
 
 std::shared_ptr<ObjectRegistorEntry>& ObjectRegistor::CmdObjsResistor() {
     return RegistryOf<ICammandProvider>();
+}
+
+std::shared_ptr<ObjectRegistorEntry>& ObjectRegistor::ModelObjsResistor() {
+    return RegistryOf<ObservableObject>();
 }
 
 }  // namespace qz

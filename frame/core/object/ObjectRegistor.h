@@ -43,6 +43,8 @@ class ObjectRegistor {
 public:
     /// Admits ICammandProvider.
     static std::shared_ptr<ObjectRegistorEntry>& CmdObjsResistor();
+    /// Admits ObservableObject.
+    static std::shared_ptr<ObjectRegistorEntry>& ModelObjsResistor();
 };
 
 }  // namespace qz

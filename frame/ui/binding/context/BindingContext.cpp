@@ -1,0 +1,145 @@
+#include "frame/ui/binding/context/BindingContext.h"
+
+#include <set>
+
+#include "frame/ui/binding/context/Binders.h"
+#include "runtime/Immortal.h"
+#include "runtime/StableSort.h"
+#include "runtime/reflect/Module.h"
+
+namespace qz {
+namespace {
+
+std::string NamespaceOf(const Type& type) {
+    const std::size_t dot = type.FullName().rfind('.');
+    return dot == std::string::npos ? std::string() : type.FullName().substr(0, dot);
+}
+
+struct Choices {
+    Choices() {
+        std::erase_if(assemblies, [](const Module* module) { return module->Name().find("Editor") != std::string::npos; });
+        std::ranges::sort(assemblies, {}, &Module::Name);
+        std::set<std::string> names;
+        for (const Module* module : assemblies) {
+            for (const Type* type : module->Types()) {
+                if (!type->IsA(TypeOf<IObservableModel>()) && !type->IsA(TypeOf<ICammandProvider>())) continue;
+                modelTypes.push_back(type);
+                names.insert(NamespaceOf(*type));
+            }
+        }
+        StableSort(modelTypes, [](const Type* a, const Type* b) { return a->Name() < b->Name(); });
+        namespaces.assign(names.begin(), names.end());
+    }
+
+    std::vector<const Module*> assemblies = Module::All();
+    std::vector<const Type*> modelTypes;
+    std::vector<std::string> namespaces;
+};
+
+const Choices& GetChoices() {
+    static Immortal<Choices> choices;
+    return *choices;
+}
+
+const Type* FindChoice(const std::string& fullName, const Type& implemented) {
+    for (const Type* type : GetChoices().modelTypes) {
+        if (type->FullName() == fullName && type->IsA(implemented)) return type;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void BindingContext::Describe(TypeBuilder<BindingContext>& type) {
+    type.Field("ModelNamespace", &BindingContext::ModelNamespace);
+    type.Field("ModelFullName", &BindingContext::ModelFullName);
+    type.Field("ModelType", &BindingContext::ModelType);
+    type.Field("CmdFullName", &BindingContext::CmdFullName);
+    type.Field("CmdTypeName", &BindingContext::CmdTypeName);
+    type.Field("BinderLst", &BindingContext::BinderLst);
+}
+
+const std::vector<const Module*>& BindingContext::Assemblies() {
+    return GetChoices().assemblies;
+}
+
+const std::vector<const Type*>& BindingContext::ModelTypes() {
+    return GetChoices().modelTypes;
+}
+
+const std::vector<std::string>& BindingContext::NameSpaces() {
+    return GetChoices().namespaces;
+}
+
+const Type* BindingContext::GetDataType() const {
+    return FindChoice(ModelFullName, TypeOf<IObservableModel>());
+}
+
+const Type* BindingContext::GetCmdType() const {
+    return FindChoice(CmdFullName, TypeOf<ICammandProvider>());
+}
+
+void BindingContext::SetDataType(const Type* type) {
+    if (std::exchange(_dataType, type) == type || !type) return;
+    ModelType = type->Name();
+    ModelFullName = type->FullName();
+    ModelNamespace = NamespaceOf(*type);
+}
+
+void BindingContext::SetCmdType(const Type* type) {
+    if (std::exchange(_cmdType, type) == type || !type) return;
+    CmdTypeName = type->Name();
+    CmdFullName = type->FullName();
+}
+
+void BindingContext::Awake() {
+    CmdBinderLst.clear();
+    for (const Ref<BindingBase>& binder : BinderLst) {
+        if (const auto command = Cast<CammandBinder>(binder)) CmdBinderLst.push_back(command);
+    }
+}
+
+void BindingContext::OnDestroy() {
+    if (_BindingModel) _BindingModel->RemoveObserverList({this, &BindingContext::RelayBindingUpdate});
+}
+
+void BindingContext::SetModel(const Ref<IObservableModel>& value) {
+    const auto model = value.Lock();
+    if (_BindingModel) {
+        _BindingModel->RemoveObserverList({this, &BindingContext::RelayBindingUpdate});
+        SetModelOfBinders(nullptr);
+    }
+    _BindingModel = model;
+    if (!model) return;
+    SetDataType(&value.Untyped()->GetType());
+    model->AddObserverList({this, &BindingContext::RelayBindingUpdate});
+    SetModelOfBinders(model);
+}
+
+void BindingContext::SetModelOfBinders(const Ref<IObservableModel>& model) {
+    for (const Ref<BindingBase>& binder : std::vector(BinderLst)) {
+        if (binder) binder->SetModel(model);
+    }
+}
+
+void BindingContext::RelayBindingUpdate(const ObservableMessage& message) {
+    for (const Ref<BindingBase>& binder : std::vector(BinderLst)) {
+        if (binder) binder->OnBindingMessage(message);
+    }
+}
+
+void BindingContext::ForEachCommand(auto visit) {
+    if (!_CmdProvider) return;
+    for (const Ref<CammandBinder>& binder : CmdBinderLst) {
+        if (binder) std::invoke(visit, *binder, CammandsExt::GetCammand(_CmdProvider, binder->Cammand()));
+    }
+}
+
+void BindingContext::SetCmdProvider(Ref<ICammandProvider> value) {
+    ForEachCommand(&CammandBinder::RemoveCmdHandler);
+    _CmdProvider = value;
+    ForEachCommand(&CammandBinder::AddCmdHandler);
+    if (value) SetCmdType(&value.Untyped()->GetType());
+}
+
+}  // namespace qz

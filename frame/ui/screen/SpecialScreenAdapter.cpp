@@ -1,0 +1,91 @@
+#include "frame/ui/screen/SpecialScreenAdapter.h"
+
+#include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
+#include "frame/core/env/StorageController.h"
+#include "frame/core/model/InstanceManager.h"
+#include "runtime/Immortal.h"
+#include "runtime/text/Format.h"
+
+namespace qz {
+namespace {
+
+using enum SpecialScreenType;
+
+constexpr std::pair<std::string_view, SpecialScreenType> kNotchedModels[] = {
+    {"iPhone10,3", iPhone_X},      {"iPhone10,6", iPhone_X},      {"iPhone11,2", iPhone_XS},
+    {"iPhone11,4", iPhone_XS_MAX}, {"iPhone11,6", iPhone_XS_MAX},
+};
+
+SafeArea MeasureSafeArea() {
+    const engine::Screen& screen = engine::Screen::Get();
+    const engine::Rect area = screen.SafeArea();
+    const int notch = InstanceManager::GetController<StorageController>()->getInt(StorageModel::KEY_NOTCH_HEIGHT);
+    const float left = notch > 0 ? static_cast<float>(notch) : area.x;
+    const float inset = std::max(left, screen.Size().x - area.x - area.width);
+    return {inset, inset};
+}
+
+}  // namespace
+
+std::string SafeArea::ToString() const {
+    return Format("[SafeArea] leftTop {0}, rightBottom {1}", leftTop, rightBottom);
+}
+
+void SpecialScreenAdapter::Describe(TypeBuilder<SpecialScreenAdapter>& type) {
+    type.Field("fullScreenAdapterType", &SpecialScreenAdapter::fullScreenAdapterType);
+    type.Field("fullScreenAdapterUpdate", &SpecialScreenAdapter::fullScreenAdapterUpdate);
+}
+
+SpecialScreenType SpecialScreenAdapter::GetScreenType() {
+    if (_screenType == Unknow) _screenType = GetScreenTypeFromSystem();
+    return _screenType;
+}
+
+SpecialScreenType SpecialScreenAdapter::GetScreenTypeFromSystem() {
+    for (const auto& [model, type] : kNotchedModels) {
+        if (engine::Device::Get().model.find(model) != std::string::npos) return type;
+    }
+    return Normal;
+}
+
+void SpecialScreenAdapter::SetScreenType(SpecialScreenType type) {
+    if (std::exchange(_screenType, type) == type) return;
+    for (const auto& adapter : engine::GameObject::FindComponents<SpecialScreenAdapter>()) {
+        if (adapter) adapter->ProcessSpecialScreen(type, GetScreenSafeArea());
+    }
+}
+
+void SpecialScreenAdapter::SetScreenTypeByDebugCanvas(const Ref<engine::Component>& canvas, SpecialScreenType type) {
+    if (const auto masks = canvas->GetTransform()->Find(node_screen_masks)) {
+        for (const auto& mask : std::vector(masks->Children())) {
+            mask->GetGameObject()->SetActive(mask->Name() == ToText(type));
+        }
+    }
+    SetScreenType(type);
+}
+
+SafeArea SpecialScreenAdapter::GetScreenSafeArea() {
+    if (!initSafeArea) screenSafeArea = MeasureSafeArea();
+    initSafeArea = true;
+    return screenSafeArea;
+}
+
+std::map<SpecialScreenType, SafeArea>& SpecialScreenAdapter::config() {
+    static Immortal<std::map<SpecialScreenType, SafeArea>> areas;
+    return *areas;
+}
+
+void SpecialScreenAdapter::initScreenConfig() {
+    for (const SpecialScreenType type : {iPhone_X, iPhone_XS, iPhone_XS_MAX}) initConfig(type, {61, 0});
+}
+
+void SpecialScreenAdapter::OnEnable() {
+    if (fullScreenAdapterUpdate == ScreenAdapterUpdateType::OnEnable) AdaptScreen();
+}
+
+void SpecialScreenAdapter::Start() {
+    if (fullScreenAdapterUpdate == ScreenAdapterUpdateType::Start) AdaptScreen();
+}
+
+}  // namespace qz
