@@ -16,7 +16,9 @@ public:
     void RemoveObserverList(const Listener& listener) override { _onBindingEvent -= listener; }
 
     /// Calls the listeners inside the call. One of them may notify again: the others still get the outer message.
-    void NotifyUpdate(const std::string& memberName, const Value& paramater) override { Send(0, memberName, paramater); }
+    void NotifyUpdate(const std::string& memberName, const Value& paramater) override {
+        Send(0, memberName, paramater);
+    }
     void NotifyUpdate(int id, const Value& paramater) { Send(id, {}, paramater); }
     virtual void NotifyProperty(const std::string& memberName, const Value& paramater) {
         NotifyUpdate(memberName, paramater);

@@ -17,7 +17,8 @@ std::string NamespaceOf(const Type& type) {
 
 struct Choices {
     Choices() {
-        std::erase_if(assemblies, [](const Module* module) { return module->Name().find("Editor") != std::string::npos; });
+        std::erase_if(assemblies,
+                      [](const Module* module) { return module->Name().find("Editor") != std::string::npos; });
         std::ranges::sort(assemblies, {}, &Module::Name);
         std::set<std::string> names;
         for (const Module* module : assemblies) {
