@@ -1,6 +1,8 @@
 #include "bench/Bars.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasUpdate.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/Raycaster.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "tests/support/Sandbox.h"
@@ -59,6 +61,22 @@ QZ_BENCHMARK(InterfaceMoveOne) {
     Note("rebuilding the meshes of 1,000 images", full * 1e6, "us");
     Note("moving one of them", one * 1e6, "us");
     AtMost("moving one, as a share of the full rebuild", 100 * one / full, 10, "%");
+}
+
+QZ_BENCHMARK(InterfaceRaycast) {
+    const Gallery gallery;
+    test::AddBeside<GraphicRaycaster>(gallery.canvas);
+    PointerEventData event;
+    event.position = {100, 100};
+    std::vector<RaycastResult> hits;
+    const auto measure = [&] {
+        return 1e3 * BestSeconds(50, [&] { EventSystem::Current()->RaycastAll(event, hits); });
+    };
+    AtMost("a raycast over 1,000 graphics of an overlay canvas", measure(), 1, "ms");
+    gallery.canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    gallery.canvas->SetWorldCamera(GameObject::Create()->AddComponent<Camera>());
+    AtMost("the same through a camera", measure(), 1, "ms");
+    Note("graphics hit", CountOf(hits), "graphics");
 }
 
 }  // namespace qz::bench
