@@ -96,7 +96,7 @@ Handle AssetService::LoadAssetBackgroundOfType(const Type& type, const std::stri
 Handle AssetService::LoadTypedAssetObject(const std::string& bundlePath, const std::string& assetName, const Type& type,
                                           const AssetLoadCallback<engine::EngineObject>& cb) {
     using namespace engine;
-    if (!IsOneOf<EngineObject, GameObject, Texture2D, TextAsset, Sprite, Mesh, SpriteAtlas>(type)) {
+    if (!IsOneOf<EngineObject, GameObject, Texture2D, TextAsset, Sprite, Mesh, AudioClip, SpriteAtlas>(type)) {
         throw NotSupportedException("Assets are not loaded as " + type.FullName());
     }
     return LoadAssetOfType(type, bundlePath, assetName, cb, false);

@@ -6,6 +6,7 @@
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Mesh.h"
 #include "frame/assets/service/BaseLoader.h"
 #include "frame/assets/service/IAssetService.h"
@@ -82,6 +83,7 @@ public:
     QZ_LOADS_OF(TextAsset, LoadTextAsset, LoadTextAssetSync)
     QZ_LOADS_OF(Sprite, LoadSpriteAsset, LoadSpriteAssetSync)
     QZ_LOADS_OF(Mesh, LoadMeshAsset, LoadMeshAssetSync)
+    QZ_LOADS_OF(AudioClip, LoadAudioAsset, LoadAudioAssetSync)
     QZ_LOADS_OF(SpriteAtlas, LoadSpriteAtlasAsset, LoadSpriteAtlasAssetSync)
 #undef QZ_LOADS_OF
 

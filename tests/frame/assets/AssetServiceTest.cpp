@@ -13,6 +13,7 @@
 #include "frame/assets/service/LoadedAssetContainer.h"
 #include "runtime/io/Digest.h"
 #include "runtime/io/File.h"
+#include "runtime/text/Format.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/Screenshot.h"
 
@@ -67,7 +68,7 @@ protected:
         Step(1, 301);
     }
     void BreakTwoBundles() {
-        Bytes file = ReadAllBytes(test::BundlePath("corrupt.vessel3d"));
+        Bytes file = ReadFile(test::BundlePath("corrupt.vessel3d"));
         file.back() ^= 1;
         WriteAtomically(test::BundlePath("corrupt.vessel3d"), file);
         std::remove(test::BundlePath("gone.vessel3d").c_str());
@@ -275,7 +276,7 @@ TEST_F(Assets, TheCachesEvictByAgeAndSizeButNeverALoadUnderWay) {
     ObjectCache cache(1);
     const Handle loading = Load(1);
     const auto a = New<QZObject>(), b = New<QZObject>();
-    for (const Ref<IRefObject> object : {Ref<IRefObject>(loading), Ref<IRefObject>(a), Ref<IRefObject>(a), Ref<IRefObject>(b)}) cache.AddToCache(object);
+    for (const auto& object : {Ref<IRefObject>(loading), Ref<IRefObject>(a), Ref<IRefObject>(a), Ref<IRefObject>(b)}) cache.AddToCache(object);
     EXPECT_TRUE(loading->isAlive() && a->IsDisposed() && !b->IsDisposed());
 
     LoadedAssetContainer::assetCache().MemCapacity = 2500;
@@ -314,7 +315,7 @@ TEST_F(Assets, JsonLoadsAlwaysCallBackAndRelease) {
 }
 
 TEST_F(Assets, AVerifiedLoadGivesTheTemplateOrTheImageOrAsksForADownload) {
-    const std::uint32_t crc = Crc32(ReadAllBytes(test::BundlePath("art.vessel3d")));
+    const std::uint32_t crc = Crc32(ReadFile(test::BundlePath("art.vessel3d")));
     const auto load = [&](const char* bundle, const char* image, const char* sprite, std::uint32_t expectedCrc) {
         const auto note = [&](const auto& result) { notes.push_back(result ? result->GetType().Name() : "none"); };
         ResourceUtil::LoadAsset(bundle, &*system, note, "Badge", image, sprite, [&] { notes.push_back("download"); }, expectedCrc);

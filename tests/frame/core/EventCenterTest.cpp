@@ -4,6 +4,7 @@
 #include "frame/core/app/SystemManager.h"
 #include "frame/core/event/EventManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestContent.h"
 
 namespace qz {
 namespace {
@@ -146,6 +147,7 @@ TEST_F(EventCenterTest, PublishesUnderTheNameOfAType) {
 using EventService = test::EngineTest;
 
 TEST_F(EventService, IsStartedByTheSystemManagerAndCallsEverySubscription) {
+    test::TestContent().Install();
     engine::GameObject::Create()->AddComponent<SystemManager>();
     ASSERT_TRUE(StepUntil([] { return bool(Services::GetService<IEventService>()); }));
     const auto service = Services::GetService<IEventService>();

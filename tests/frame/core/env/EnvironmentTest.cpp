@@ -63,6 +63,7 @@ TEST_F(Versions, KeepDownloadsOnlyForThePackageThatTheyWereMadeFor) {
 }
 
 TEST_F(Versions, ThatCannotBeReadNeitherHangNorDeleteDownloads) {
+    for (const char* name : {"Version.ini", "Resource.ini"}) std::remove((folder / "package/" + name).c_str());
     Download("Resource.ini_", "BaseVersionName = 1.0");
     Initialize();
     EXPECT_TRUE(FileExists(Downloaded("Resource.ini_")));
