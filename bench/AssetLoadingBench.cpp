@@ -54,10 +54,12 @@ QZ_BENCHMARK(AskingForALoadedAsset) {
     IAssetService& service = *Services::GetAssetService();
     std::vector<std::shared_ptr<LoadedAsset>> loaded;
     const auto nanosecondsWith = [&](int count) {
-        for (int i = CountOf(loaded); i < count; ++i) loaded.push_back(ResourceUtil::LoadAssetToReleaseListSync<TextAsset>(PathOf(i), nullptr));
+        for (int i = CountOf(loaded); i < count; ++i)
+            loaded.push_back(ResourceUtil::LoadAssetToReleaseListSync<TextAsset>(PathOf(i), nullptr));
         // Each in turn, so that every one has left the cache since it was last asked for.
         const double seconds = BestSeconds(5, [&] {
-            for (int i = 0; i < kAsks; ++i) service.LoadAsset<TextAsset>(loaded[i % count]->BundlePath, loaded[i % count]->AssetName);
+            for (int i = 0; i < kAsks; ++i)
+                service.LoadAsset<TextAsset>(loaded[i % count]->BundlePath, loaded[i % count]->AssetName);
         });
         return seconds * 1e9 / kAsks;
     };

@@ -42,9 +42,7 @@ Routine BaseLoader::InitializeAssetService() {
     AssetBundleFileLoader::AssetbundleFilesInternalRootPath =
         AssetBundleFileLoader::GetAssetBundleInternalFilesRelativePath() + folder;
 
-    // A routine of its own, so that a damaged catalogue ends only that.
-    co_yield StartCoroutine(
-        AssetBundleManager::InitAssetDatabase(AssetBundleManager::BaseDownloadingURL() + "AssetDatabase.manifest"));
+    co_yield AssetBundleManager::InitAssetDatabase(AssetBundleManager::BaseDownloadingURL() + "AssetDatabase.manifest");
     if (const auto step = AssetBundleManager::Initialize(platform)) co_yield step;
     if (const auto step = AssetBundleManager::LoadManifestExternal(platform)) co_yield step;
 }

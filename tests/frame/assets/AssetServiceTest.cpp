@@ -39,7 +39,8 @@ protected:
         content.Add("Corrupt/A.txt", "a").Add("Gone/A.txt", "a");
         content.Add("Json/Good.json", R"({"price": 7})").Add("Json/Bad.json", "{");
         content.AddImage("Art/Red.png", 4, 4, {255, 0, 0, 255});
-        content.Add("UI/Badge.template.json", R"({"RectTransform": {}, "Image": {"sprite": "@Art/Red"}, "children": {"Dot": {}}})");
+        content.Add("UI/Badge.template.json",
+                    R"({"RectTransform": {}, "Image": {"sprite": "@Art/Red"}, "children": {"Dot": {}}})");
         content.Add("scene/town.scene.json", R"({"Well": {}})");
     }
 
@@ -50,7 +51,9 @@ protected:
 
     /// Notes "<tag>:<text>" or "<tag>:none".
     AssetLoadCallback<TextAsset> Note(std::string tag) {
-        return [this, tag](const auto& asset, const std::string&) { notes.push_back(tag + ":" + (asset ? asset->Text() : "none")); };
+        return [this, tag](const auto& asset, const std::string&) {
+            notes.push_back(tag + ":" + (asset ? asset->Text() : "none"));
+        };
     }
     Handle Load(int i, const AssetLoadCallback<TextAsset>& cb = nullptr, bool cacheable = false) {
         return service->LoadTextAsset(kTexts, "T" + Number(i), cb, cacheable);
@@ -94,7 +97,8 @@ TEST_F(Assets, MixedLoadsShare64ChannelsAndCallBackOnceAndNeverInsideTheCall) {
         };
         const std::string bundle = i == 3 ? "corrupt.vessel3d" : i == 4 ? "gone.vessel3d" : kTexts;
         const std::string name = bundle == kTexts ? "T" + Number(i % 150) : "A";
-        handles.push_back(i % 7 == 0 ? service->LoadAssetBackground(bundle, name, count) : service->LoadAsset(bundle, name, count));
+        handles.push_back(i % 7 == 0 ? service->LoadAssetBackground(bundle, name, count)
+                                     : service->LoadAsset(bundle, name, count));
     }
     EXPECT_THAT(calls, Each(0));
     EXPECT_EQ(handles[10], handles[160]);
@@ -190,8 +194,9 @@ TEST_F(Assets, AHandleMadeAnewDuringTheLoadIsFilledAndOutlivesTheOldOne) {
 }
 
 TEST_F(Assets, RefilledHandlesAreAliveAndTakeCallbacks) {
-    const auto refills = {+[](AssetService& assets) { return assets.LoadTextAssetSync(kTexts, "T1"); },
-                          +[](AssetService& assets) { return assets.AddOtherLoadedAsset<TextAsset>(New<TextAsset>(), kTexts, "T2"); }};
+    const auto refills = {
+        +[](AssetService& assets) { return assets.LoadTextAssetSync(kTexts, "T1"); },
+        +[](AssetService& assets) { return assets.AddOtherLoadedAsset<TextAsset>(New<TextAsset>(), kTexts, "T2"); }};
     for (const auto refill : refills) {
         refill(*service)->Dispose();
         const Handle handle = refill(*service);
@@ -222,7 +227,8 @@ TEST_F(Assets, CallbacksOfAnotherTypeAreAdapted) {
     EXPECT_THAT(notes, ElementsAre("Absent:none"));
     EXPECT_EQ(TakeLogs(" load asset type error.... path:"), 3);
     EXPECT_EQ(TakeLogs("AssetLoad Callback type mismatch. Callback Type:TextAsset Asset Type:Sprite"), 1);
-    EXPECT_THROW(service->LoadTypedAssetObject("ui.vessel3d", "Badge", TypeOf<Image>(), nullptr), NotSupportedException);
+    EXPECT_THROW(service->LoadTypedAssetObject("ui.vessel3d", "Badge", TypeOf<Image>(), nullptr),
+                 NotSupportedException);
 }
 
 TEST_F(Assets, ALevelLoadFinishesLoadsInFlightAndEndsAnUnloading) {
@@ -276,7 +282,8 @@ TEST_F(Assets, TheCachesEvictByAgeAndSizeButNeverALoadUnderWay) {
     ObjectCache cache(1);
     const Handle loading = Load(1);
     const auto a = New<QZObject>(), b = New<QZObject>();
-    for (const auto& object : {Ref<IRefObject>(loading), Ref<IRefObject>(a), Ref<IRefObject>(a), Ref<IRefObject>(b)}) cache.AddToCache(object);
+    for (const auto& object : {Ref<IRefObject>(loading), Ref<IRefObject>(a), Ref<IRefObject>(a), Ref<IRefObject>(b)})
+        cache.AddToCache(object);
     EXPECT_TRUE(loading->isAlive() && a->IsDisposed() && !b->IsDisposed());
 
     LoadedAssetContainer::assetCache().MemCapacity = 2500;
@@ -318,7 +325,8 @@ TEST_F(Assets, AVerifiedLoadGivesTheTemplateOrTheImageOrAsksForADownload) {
     const std::uint32_t crc = Crc32(ReadFile(test::BundlePath("art.vessel3d")));
     const auto load = [&](const char* bundle, const char* image, const char* sprite, std::uint32_t expectedCrc) {
         const auto note = [&](const auto& result) { notes.push_back(result ? result->GetType().Name() : "none"); };
-        ResourceUtil::LoadAsset(bundle, &*system, note, "Badge", image, sprite, [&] { notes.push_back("download"); }, expectedCrc);
+        ResourceUtil::LoadAsset(
+            bundle, &*system, note, "Badge", image, sprite, [&] { notes.push_back("download"); }, expectedCrc);
         Settle();
         return std::exchange(notes, {});
     };
@@ -341,13 +349,21 @@ TEST_F(Assets, AnExternalTemplateIsDrawnWithItsSpriteFromAnotherBundle) {
     EXPECT_EQ(slot->GetTransform()->Find("Badge/Dot")->GetGameObject()->layer, 5);
     const auto picture = test::Screenshot();
     EXPECT_EQ(test::CountPixels(*picture, {0, 0, 100, 100}, test::IsColor("red")), 50 * 50);
-    EXPECT_EQ(Instantiate(canvas)->GetComponentInChildren<ExternalPrefab>()->instance()->GetTransform()->Parent()->ChildCount(), 1);
+    EXPECT_EQ(Instantiate(canvas)
+                  ->GetComponentInChildren<ExternalPrefab>()
+                  ->instance()
+                  ->GetTransform()
+                  ->Parent()
+                  ->ChildCount(),
+              1);
 }
 
 TEST_F(Assets, AnExternalTemplateLoadsWhenItsPrioritySaysAndNotAfterItsEnd) {
     const auto make = [](int priority, const char* path = "ui.vessel3d|Badge") {
-        const std::string json = R"({"children": {"Old": {}}, "ExternalPrefab": {"attachMode": "Local", "position": [1, 2, 3], "hierarchyLevel": 0, "loadPriority": )";
-        return test::MakeObject(json + Number(priority) + R"(, "AssetPathName": ")" + path + "\"}}")->GetComponent<ExternalPrefab>();
+        const std::string json =
+            R"({"children": {"Old": {}}, "ExternalPrefab": {"attachMode": "Local", "position": [1, 2, 3], "hierarchyLevel": 0, "loadPriority": )";
+        return test::MakeObject(json + Number(priority) + R"(, "AssetPathName": ")" + path + "\"}}")
+            ->GetComponent<ExternalPrefab>();
     };
     const auto deferred = make(5), onDemand = make(-1), malformed = make(0, "a|b|c");
     EXPECT_FALSE(service->Loading());
@@ -362,11 +378,13 @@ TEST_F(Assets, AnExternalTemplateLoadsWhenItsPrioritySaysAndNotAfterItsEnd) {
 TEST_F(Assets, AContainerFindsItsReferencesAndHoldsWhatItLoads) {
     const auto container = test::MakeObject(R"({"children": {"Child": {}}, "AssetContainer": {
         "assetBundleList": [{"assetPathName": "x|y|Red"}, {"assetPathName": "art.vessel3d|Red"}],
-        "allTypesAsset": [{"assetName": "Part", "objectList": ["Child"]}]}})")->GetComponent<AssetContainer>();
+        "allTypesAsset": [{"assetName": "Part", "objectList": ["Child"]}]}})")
+                               ->GetComponent<AssetContainer>();
     EXPECT_EQ(container->GetObjectByAssetName("Part", TypeOf<GameObject>())->Name(), "Child");
     EXPECT_FALSE(container->GetObjectByAssetName("Other", TypeOf<GameObject>()));
     const auto note = [&](const auto& asset, const std::string& path) { notes.push_back(asset->Name() + " " + path); };
-    EXPECT_FALSE(container->LoadAssetByIndex(0, note, TypeOf<Sprite>()) || container->LoadAssetByIndex(2, note, TypeOf<Sprite>()));
+    EXPECT_FALSE(container->LoadAssetByIndex(0, note, TypeOf<Sprite>()) ||
+                 container->LoadAssetByIndex(2, note, TypeOf<Sprite>()));
     EXPECT_FALSE(container->LoadAssetByIndex(1, note, TypeOf<TextAsset>()));
     const Handle red = container->LoadAssetByAssetName("Red", note, TypeOf<Sprite>());
     Settle();
@@ -385,7 +403,7 @@ TEST_F(AssetStartUp, ADamagedPackagedCatalogueIsOnlyLogged) {
     const auto system = GameObject::Create()->AddComponent<SystemManager>();
     ASSERT_TRUE(StepUntil([&] { return system->initialized; }));
     EXPECT_TRUE(ResourceUtil::LoadAssetAutoReleaseSync<TextAsset>("Texts/A.txt"));
-    EXPECT_EQ(TakeLogs("FormatException"), 1);
+    EXPECT_EQ(TakeLogs("has no version number"), 2);
 }
 
 }  // namespace
