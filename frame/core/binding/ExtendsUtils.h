@@ -4,6 +4,8 @@
 
 namespace qz {
 
+class UIButtonScale;
+
 /// The game's click sound, and ways of listening to a button that play it.
 class ExtendsUtils {
 public:
@@ -14,6 +16,8 @@ public:
 
     /// Adds one listener, which plays the sound that is set at the time of the click and then runs the action.
     static void AddSoundClick(Event<>& click, Action action);
+    /// The same for a button. Gives its UIButtonScale, which with `isScale` is added when it has none.
+    static Ref<UIButtonScale> AddSoundUIClick(const Ref<engine::Button>& btn, Action action, bool isScale = true);
 };
 
 }  // namespace qz
