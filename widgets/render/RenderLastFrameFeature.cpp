@@ -1,0 +1,84 @@
+#include "widgets/render/RenderLastFrameFeature.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/pipeline/Blit.h"
+#include "engine/render/pipeline/RenderContext.h"
+#include "engine/scene/GameObject.h"
+
+namespace qz {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kSourceTexture = "_SourceTex";
+
+}  // namespace
+
+Ref<RenderLastFrameFeature> RenderLastFrameFeature::instance;
+
+void RenderLastFrameFeature::Setting::Describe(TypeBuilder<Setting>& type) {
+    type.Field("textureName", &Setting::textureName);
+    type.Field("ToCamearLayer", &Setting::ToCamearLayer);
+    type.Field("CameraName", &Setting::CameraName);
+    type.Field("blitMaterial", &Setting::blitMaterial);
+}
+
+void RenderLastFrameFeature::Describe(TypeBuilder<RenderLastFrameFeature>& type) {
+    type.Field("settings", &RenderLastFrameFeature::settings);
+}
+
+void RenderLastFrameFeature::SetStaticEnable(bool enable) {
+    _staticEnable = enable;
+    enableGrabLastFrame = enable;
+    if (!instance) return;
+    instance->active = enable;
+    instance->mRenderPass.DropCopy();
+}
+
+Routine RenderLastFrameFeature::Enable() {
+    SetStaticEnable(true);
+    co_yield NextFrame();
+}
+
+void RenderLastFrameFeature::Create() {
+    instance = this;
+    RenderLastFrame::RenderInstance = this;
+}
+
+void RenderLastFrameFeature::Dispose() {
+    mRenderPass.DropCopy();
+    if (instance == this) instance = nullptr;
+    if (RenderLastFrame::RenderInstance.Get() == this) RenderLastFrame::RenderInstance = nullptr;
+}
+
+void RenderLastFrameFeature::AddRenderPasses(RenderContext& context) {
+    const GameObject& camera = *context.GetCamera().GetGameObject();
+    const bool isOnLayer = camera.layer >= 0 && camera.layer < 32 && (settings.ToCamearLayer >> camera.layer & 1);
+    if (isOnLayer && camera.Name() == settings.CameraName) context.Enqueue(mRenderPass);
+}
+
+RenderLastFrameFeature::RenderPass::RenderPass(const Setting& featureSettings) : setting(featureSettings) {
+    passEvent = RenderPassEvent::kAfterRendering;
+}
+
+void RenderLastFrameFeature::RenderPass::Execute(RenderContext& context) {
+    if (!_staticEnable) return;
+    RenderTexture& target = context.ColorTarget();
+    if (std::exchange(enableGrabLastFrame, false)) {
+        screenCopy_ = RenderTexture::GetTemporary(target.Width(), target.Height());
+        screenCopy_->SetName("_ScreenCopyTexture");
+        Blit(target, *screenCopy_);
+    } else if (screenCopy_) {
+        Shader::Globals().SetTexture(kSourceTexture, screenCopy_);
+        Blit(*screenCopy_, target, setting.blitMaterial.get(), 0);
+    }
+}
+
+void RenderLastFrameFeature::RenderPass::DropCopy() {
+    if (!screenCopy_) return;
+    Shader::Globals().SetTexture(kSourceTexture, nullptr);
+    RenderTexture::ReleaseTemporary(std::exchange(screenCopy_, nullptr));
+}
+
+}  // namespace qz
