@@ -70,14 +70,14 @@ void RenderLastFrameFeature::RenderPass::Execute(RenderContext& context) {
         screenCopy_->SetName("_ScreenCopyTexture");
         Blit(target, *screenCopy_);
     } else if (screenCopy_) {
-        Shader::Globals().SetTexture(kSourceTexture, screenCopy_);
+        Shader::Globals().Set(kSourceTexture, screenCopy_);
         Blit(*screenCopy_, target, setting.blitMaterial.get(), 0);
     }
 }
 
 void RenderLastFrameFeature::RenderPass::DropCopy() {
     if (!screenCopy_) return;
-    Shader::Globals().SetTexture(kSourceTexture, nullptr);
+    Shader::Globals().Set(kSourceTexture, std::shared_ptr<Texture>());
     RenderTexture::ReleaseTemporary(std::exchange(screenCopy_, nullptr));
 }
 

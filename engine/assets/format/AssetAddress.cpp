@@ -10,7 +10,8 @@ AssetAddress AssetAddress::Of(std::string_view path) {
         return {kBuiltInBundle, std::string(path.substr(kBuiltInFolder.size()))};
     }
     const std::string folder = ToLower(Path::Folder(path));
-    return {folder == "scene" ? ToLower(path) : folder + ".vessel3d", Path::FileName(path)};
+    const bool hasOwnBundle = folder == "scene" || folder == "prefab/ui/transition";
+    return {hasOwnBundle ? ToLower(path) : folder + ".vessel3d", Path::FileName(path)};
 }
 
 }  // namespace qz::engine

@@ -11,7 +11,8 @@ inline constexpr std::string_view kBuiltInFolder = "Resources/";
 /// Where an asset is found in a package.
 struct AssetAddress {
     /// From a source path without its ending. "Assets/UI/Shop" is "Shop" in "assets/ui.vessel3d", "scene/Town" is
-    /// "Town" in "scene/town", and "Resources/Clips/Open" is the built-in resource "Clips/Open".
+    /// "Town" in "scene/town", and "Resources/Clips/Open" is the built-in resource "Clips/Open". Like scenes, the
+    /// templates in "prefab/ui/transition" have a bundle each.
     static AssetAddress Of(std::string_view path);
 
     std::string bundle;

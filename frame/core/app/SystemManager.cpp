@@ -16,6 +16,9 @@
 #include "frame/core/event/EventManager.h"
 #include "frame/core/routine/VesselCoroutine.h"
 #include "frame/core/service/ShaderManager.h"
+#include "frame/ui/stage/BaseStage.h"
+#include "frame/ui/stage/SceneLoader.h"
+#include "frame/ui/stage/StageRunner.h"
 #include "runtime/Immortal.h"
 
 namespace qz {
@@ -89,10 +92,12 @@ Routine SystemManager::Initialize() {
     GetGameObject()->AddComponent<QZLVScheduler>();
     GetGameObject()->AddComponent<QZActionBehaviour>();
     co_yield StartService(GetAssetServiceType());
+    co_yield StartService(TypeOf<SceneLoader>());
     co_yield StartService(TypeOf<EventManager>());
     if (EnableShaderManager()) co_yield StartService(TypeOf<ShaderManager>());
     co_yield StartService(TypeOf<QZCameraManager>());
     InitRawResolution();
+    co_yield StartService(TypeOf<StageRunner>());
     Services::AddService<AssetsReferenceService>(New<AssetsReferenceService>());
 }
 
@@ -102,6 +107,23 @@ const Type& SystemManager::GetAssetServiceType() {
 
 Routine SystemManager::StartService(const Type& type) {
     return Cast<ServiceBehaviour>(GetGameObject()->AddComponent(type))->Initialize();
+}
+
+void SystemManager::showStage(const Type* stageType, std::string sceneName, bool needLoadScene,
+                              StageCallback loadStageCallBack) {
+    Services::GetService<IStageRunner>()->ShowStage(stageType, std::move(sceneName), needLoadScene,
+                                                    std::move(loadStageCallBack));
+    if (Instance_) Instance_->StageShownNotify(*stageType);
+}
+
+Ref<IStage> SystemManager::GetStage() {
+    const Ref<IStageRunner> runner = Services::GetService<IStageRunner>();
+    return runner ? runner->CurrentStage() : nullptr;
+}
+
+std::optional<std::string> SystemManager::GetStageName() {
+    const Ref<BaseStage> stage = Cast<BaseStage>(GetStage());
+    return stage ? std::optional(stage->stageName) : std::nullopt;
 }
 
 void SystemManager::EnterGame() {

@@ -7,6 +7,7 @@
 namespace qz {
 
 class GameObjectPoolManager;
+class IStage;
 
 /// The root of the framework, one per process: it starts the services, runs the task queues and keeps the server's
 /// time. The client's subclass adds its own start-up steps and its first stage.
@@ -33,6 +34,23 @@ public:
     bool initialized = false;
     /// Run on the main thread after the platform has warned of low memory.
     Action OnLowMemoryAction;
+
+    /// Asks the stage runner, which exists from the end of start-up on, for a switch; see IStageRunner::ShowStage.
+    static void showStage(const Type* stageType, std::string sceneName, bool needLoadScene = true,
+                          Delegate<void(const Ref<IStage>&)> loadStageCallBack = nullptr);
+    template <class T>
+    static void showStage(std::string sceneName, bool needLoadScene = true,
+                          Delegate<void(const Ref<IStage>&)> loadStageCallBack = nullptr) {
+        showStage(&TypeOf<T>(), std::move(sceneName), needLoadScene, std::move(loadStageCallBack));
+    }
+    /// Under the class's short name, and without a scene.
+    template <class T>
+    static void ShowStage() {
+        showStage<T>(TypeOf<T>().Name(), false);
+    }
+    /// Both give none while there is no current stage.
+    static Ref<IStage> GetStage();
+    static std::optional<std::string> GetStageName();
 
     /// Starts EnterFirstStage, which may be before start-up has finished.
     virtual void EnterGame();

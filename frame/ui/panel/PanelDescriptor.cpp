@@ -1,6 +1,6 @@
 #include "frame/ui/panel/PanelDescriptor.h"
 
-#include "frame/assets/ResourceUtil.h"
+#include "frame/assets/resource/ResourceUtil.h"
 #include "runtime/text/Text.h"
 
 namespace qz {

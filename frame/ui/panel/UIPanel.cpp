@@ -2,7 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "frame/core/app/SystemManager.h"
-#include "frame/ui/binding/BindingContext.h"
+#include "frame/ui/binding/context/BindingContext.h"
 #include "frame/ui/screen/SafeAreaRootAdapter.h"
 #include "frame/ui/view/QZViewBehaviour.h"
 

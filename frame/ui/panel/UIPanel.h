@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/assets/ResourceUtil.h"
+#include "frame/assets/resource/ResourceUtil.h"
 #include "frame/core/component/QZUIBehaviour.h"
 
 namespace qz {
@@ -63,8 +63,8 @@ public:
     /// The handle is released with the panel.
     template <class T>
     std::shared_ptr<LoadedAsset> LoadAssetToPanel(const std::string& bundlePath, const std::string& assetName,
-                                                  LoadCallback<T> callback) {
-        return ResourceUtil::LoadAssetToReleaseList<T>(bundlePath, assetName, std::move(callback), this);
+                                                  const AssetLoadCallback<T>& callback) {
+        return ResourceUtil::LoadAssetToReleaseList<T>(bundlePath, assetName, callback, this);
     }
     void addToLoadingWaitList(std::shared_ptr<LoadedAsset> asset) { assetLoadingWaitList.push_back(std::move(asset)); }
     /// Waits for the handles listed so far. A positive `overTime` limits the wait to its whole seconds of real time.

@@ -2,13 +2,13 @@
 
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
-#include "frame/assets/IAssetService.h"
+#include "frame/assets/service/IAssetService.h"
 #include "frame/core/camera/QZCameraManager.h"
 #include "frame/core/log/Log.h"
 #include "frame/core/scene/TransformExtensions.h"
 #include "frame/ui/stage/StageRunner.h"
 #include "runtime/ScopeExit.h"
-#include "widgets/input/QZGraphicRaycaster.h"
+#include "widgets/input/QZRaycasters.h"
 #include "widgets/misc/BattleWorldObject.h"
 
 namespace qz {
@@ -93,7 +93,7 @@ void BaseStage::InitCameraCanvas() {
 }
 
 Routine BaseStage::LoadStage() {
-    Services::GetService<IAssetService>()->SetLoadConcurrency(true);
+    Services::GetAssetService()->SetLoadConcurrency(true);
     Initialize();
     InitCameraCanvas();
     co_yield buildWorld();
@@ -135,17 +135,13 @@ void BaseStage::releaseAssetFromStage(const std::shared_ptr<LoadedAsset>& loadAs
 }
 
 void BaseStage::ReleaseBundleFromStage(const std::string& bundlePath) {
-    Services::GetService<IAssetService>()->UnloadAssetBundle(bundlePath);
+    Services::GetAssetService()->UnloadAssetBundle(bundlePath);
 }
 
 void BaseStage::Release() {
     _Services.Clear();
     DisposeReleaseList();
-    Services::GetService<IAssetService>()->UnloadUnusedLoadedAsset();
-}
-
-void BaseStage::OnDestroy() {
-    UIPanel::OnDestroy();
+    Services::GetAssetService()->UnloadUnusedLoadedAsset();
 }
 
 }  // namespace qz

@@ -52,8 +52,8 @@ public:
     /// The handle is released with the stage.
     template <class T>
     std::shared_ptr<LoadedAsset> LoadAssetToStage(const std::string& bundlePath, const std::string& assetName,
-                                                  LoadCallback<T> callback, bool /*isCacheAsset*/ = false) {
-        return LoadAssetToPanel<T>(bundlePath, assetName, std::move(callback));
+                                                  const AssetLoadCallback<T>& callback, bool /*isCacheAsset*/ = false) {
+        return LoadAssetToPanel<T>(bundlePath, assetName, callback);
     }
     void releaseAssetFromStage(const std::shared_ptr<LoadedAsset>& loadAsset);
     void ReleaseBundleFromStage(const std::string& bundlePath);
@@ -61,7 +61,6 @@ public:
 protected:
     BaseStage() = default;
 
-    void OnDestroy() override;
     /// For a stage that is loaded like a panel.
     Routine OnLoadRes() override;
     virtual void SetStage_Loaded(bool loaded) { stageLoaded_ = loaded; }

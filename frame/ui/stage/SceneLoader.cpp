@@ -1,6 +1,6 @@
 #include "frame/ui/stage/SceneLoader.h"
 
-#include "frame/assets/IAssetService.h"
+#include "frame/assets/service/IAssetService.h"
 #include "runtime/text/Format.h"
 
 namespace qz {
@@ -16,7 +16,7 @@ void SceneLoader::OnDestroy() {
 }
 
 Routine SceneLoader::BindService() {
-    _AssetService = Services::GetService<IAssetService>();
+    _AssetService = Services::GetAssetService();
     Services::AddService<ISceneLoad>(this);
     co_return;
 }
@@ -31,7 +31,7 @@ void SceneLoader::LoadScene(const std::string& assetBundle, const std::string& l
 }
 
 void SceneLoader::UnloadScene(const std::string& assetBundle, const std::string& levelName) {
-    Services::GetService<IAssetService>()->UnloadLevel(assetBundle, levelName);
+    Services::GetAssetService()->UnloadLevel(assetBundle, levelName);
 }
 
 bool SceneLoader::Loading() const {

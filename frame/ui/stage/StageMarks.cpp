@@ -1,6 +1,6 @@
 #include "frame/ui/stage/StageMarks.h"
 
-#include "frame/assets/ResourceUtil.h"
+#include "frame/assets/resource/ResourceUtil.h"
 #include "frame/ui/stage/CommonUtils.h"
 
 namespace qz {

@@ -1,6 +1,6 @@
 #include "frame/ui/stage/StageRunner.h"
 
-#include "frame/assets/IAssetService.h"
+#include "frame/assets/service/IAssetService.h"
 #include "frame/core/app/QZApplication.h"
 #include "frame/core/log/Log.h"
 #include "frame/core/routine/VesselCoroutine.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr float kSecondsBetweenUnloads = 60;
 
 void RequestUnload() {
-    Services::GetService<IAssetService>()->RequestUnloadVesselUnusedAsset();
+    Services::GetAssetService()->RequestUnloadVesselUnusedAsset();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "frame/ui/stage/Transition.h"
 
-#include "frame/assets/IAssetService.h"
+#include "frame/assets/service/IAssetService.h"
 
 namespace qz {
 
@@ -17,7 +17,7 @@ Routine Transition::Initialize() {
 }
 
 std::shared_ptr<LoadedAsset> Transition::LoadTemplate(const std::string& name) {
-    const auto handle = Services::GetService<IAssetService>()->LoadAsset<engine::GameObject>(
+    const auto handle = Services::GetAssetService()->LoadAsset<engine::GameObject>(
         "prefab/ui/transition/" + name, name, {this, [this](const auto&, const auto&) { OnResLoaded(); }}, false);
     if (handle) handle->Retain();
     return handle;

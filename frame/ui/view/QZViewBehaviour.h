@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/action/scheduler/QZScheduler.h"
-#include "frame/assets/ResourceUtil.h"
+#include "frame/assets/resource/ResourceUtil.h"
 #include "frame/core/binding/BindObject.h"
 #include "frame/core/binding/BindingOwner.h"
 #include "frame/core/component/QZBehaviour.h"
@@ -58,9 +58,9 @@ public:
 
     /// The handle goes on the release list of `container`, by default the view's own.
     template <class T>
-    std::shared_ptr<LoadedAsset> LoadAsset(const std::string& assetPath, PathCallback<T> cb = nullptr,
+    std::shared_ptr<LoadedAsset> LoadAsset(const std::string& assetPath, const SimpleAssetCallback<T>& cb = nullptr,
                                            IReleaseList* container = nullptr) {
-        return ResourceUtil::LoadAssetToReleaseList<T>(assetPath, std::move(cb), container ? container : this);
+        return ResourceUtil::LoadAssetToReleaseList<T>(assetPath, cb, container ? container : this);
     }
     template <class T>
     std::shared_ptr<LoadedAsset> LoadAssetSync(const std::string& assetPath, IReleaseList* container = nullptr) {
