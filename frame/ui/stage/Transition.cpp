@@ -1,5 +1,6 @@
 #include "frame/ui/stage/Transition.h"
 
+#include "engine/scene/GameObject.h"
 #include "frame/assets/service/IAssetService.h"
 
 namespace qz {
