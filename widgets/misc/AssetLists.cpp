@@ -26,6 +26,7 @@ std::shared_ptr<engine::EngineObject> ObjectList::Get(std::string_view name, con
 
 void SpriteList::Describe(TypeBuilder<SpriteList>& type) {
     type.Field("SpriteLst", &SpriteList::SpriteLst);
+    type.Field("sprites", &SpriteList::SpriteLst);
 }
 
 void ImageInfo::Describe(TypeBuilder<ImageInfo>& type) {

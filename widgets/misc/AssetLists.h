@@ -35,9 +35,13 @@ class SpriteList : public engine::Script {
 public:
     static void Describe(TypeBuilder<SpriteList>& type);
 
-    std::vector<std::shared_ptr<engine::Sprite>> SpriteLst;
+    using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
 
-    std::vector<std::shared_ptr<engine::Sprite>> ToArray() const { return SpriteLst; }
+    /// One list, which code and templates know by both names.
+    Sprites SpriteLst;
+    Sprites& sprites = SpriteLst;
+
+    Sprites ToArray() const { return SpriteLst; }
 };
 
 /// An image with the name of the picture that it is to show.

@@ -1,7 +1,9 @@
 #include "frame/ui/view/QZViewBehaviour.h"
 
 #include "frame/core/app/SystemManager.h"
+#include "frame/core/audio/SoundEngine.h"
 #include "frame/core/log/Log.h"
+#include "frame/core/model/InstanceManager.h"
 #include "frame/core/scene/GameObjectExtension.h"
 #include "frame/ui/stage/BaseStage.h"
 
@@ -65,6 +67,7 @@ void QZViewBehaviour::Start() {
 
 void QZViewBehaviour::OnDestroy() {
     bindHelper().Dispose();
+    if (audioMgr) InstanceManager::GetController<SoundEngine>()->DestroyAudioPlayManager(audioMgr);
     QZBehaviour::OnDestroy();
 }
 
@@ -156,6 +159,11 @@ Ref<UIPanel> QZViewBehaviour::LoadChildPanel(const PanelDescriptor& descriptor) 
     const Ref<GameObject> container =
         PanelManager::CreateContainer(descriptor.Name.value_or(""), above ? above->GetTransform() : nullptr);
     return stage->PanelMgr.AddPanel(descriptor, container);
+}
+
+Ref<QZAudioPlayManager> QZViewBehaviour::GetAudioMgr() {
+    if (!audioMgr) audioMgr = InstanceManager::GetController<SoundEngine>()->CreateAudioPlayManager(Name());
+    return audioMgr;
 }
 
 void QZViewBehaviour::RemoveAssetFromBehaviour(const std::shared_ptr<LoadedAsset>& asset) {

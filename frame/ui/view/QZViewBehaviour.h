@@ -2,6 +2,7 @@
 
 #include "frame/action/scheduler/QZScheduler.h"
 #include "frame/assets/resource/ResourceUtil.h"
+#include "frame/core/audio/QZAudioPlayManager.h"
 #include "frame/core/binding/BindObject.h"
 #include "frame/core/binding/BindingOwner.h"
 #include "frame/core/component/QZBehaviour.h"
@@ -12,7 +13,7 @@ class PanelDescriptor;
 class UIPanel;
 
 /// Base of the components that drive a panel or a pop-up, from its content object. Its marked methods are bound in
-/// Awake and get their models' values in Start. Its bindings, listeners, timers and assets end with it.
+/// Awake and get their models' values in Start. Its bindings, listeners, timers, assets and sounds end with it.
 /// An override of Awake, Start or OnDestroy calls the base. Main thread only.
 class QZViewBehaviour : public QZBehaviour, public virtual IDisposable, public BindingOwner {
     QZ_TYPE(QZViewBehaviour, QZBehaviour, "QZFrame.QZViewBehaviour", IDisposable)
@@ -104,10 +105,39 @@ protected:
     /// Shows or hides the view's panel.
     void Show(bool visiable);
 
+    /// The view's own player, made at first use. A `sound` below is a clip or its asset path; a result is its id.
+    Ref<QZAudioPlayManager> GetAudioMgr();
+    void SetSoundVolumeFactor(float volumeFactor, const std::string& sfxName) {
+        GetAudioMgr()->SetSoundVolumeFactor(volumeFactor, sfxName);
+    }
+    std::uint32_t PlayMusic(const auto& sound, float volumeFactor = 1) {
+        return GetAudioMgr()->PlayBackMusic(sound, QZAudioPlayManagerType::LOOP, volumeFactor);
+    }
+    std::uint32_t PlaySound(const auto& sound, bool loop = false, SoundGroup group = SoundGroup::Sound,
+                            QZAudioPlayManager::FinishCallback finish = nullptr, float volumeFactor = 1) {
+        const auto mode = loop ? QZAudioPlayManagerType::LOOP : QZAudioPlayManagerType::ONCE;
+        return GetAudioMgr()->Play(sound, mode, false, std::move(finish), group, volumeFactor);
+    }
+    std::uint32_t PlayVoice(const auto& sound, bool loop = false, QZAudioPlayManager::FinishCallback finish = nullptr,
+                            float volumeFactor = 1) {
+        return PlaySound(sound, loop, SoundGroup::Voice, std::move(finish), volumeFactor);
+    }
+    /// Plays nothing.
+    void PlaySound3D(const std::string& /*soundFilePath*/, engine::Vector3 /*position*/,
+                     SoundGroup /*group*/ = SoundGroup::Sound, bool /*loop*/ = false,
+                     QZAudioPlayManager::FinishCallback /*finish*/ = nullptr, float /*volumeFactor*/ = 1) {}
+    void StopSound(const std::string& soundFileName) { GetAudioMgr()->Stop(soundFileName); }
+    void StopSound(const QZAudioPlayManager::Clip& clip) { GetAudioMgr()->Stop(clip); }
+    void PauseSound(const std::string& soundFileName, bool pause) { GetAudioMgr()->Pause(soundFileName, pause); }
+    void StopAllSound() { GetAudioMgr()->StopAll(); }
+    void PauseAllSound(bool pause) { GetAudioMgr()->PauseAll(pause); }
+
 private:
     Ref<UIPanel> OwnPanel() const;
     Ref<UIPanel> LoadChildPanel(const PanelDescriptor& descriptor);
     Ref<engine::GameObject> RequireNode(std::string_view nodePath) const;
+
+    Ref<QZAudioPlayManager> audioMgr;
 };
 
 }  // namespace qz

@@ -40,8 +40,4 @@ Routine SetButtonInteractable::ChangeTargetState() {
     if (target) target->SetInteractable(isToInteractive);
 }
 
-void SpriteList::Describe(TypeBuilder<SpriteList>& type) {
-    type.Field("sprites", &SpriteList::sprites);
-}
-
 }  // namespace qz

@@ -47,14 +47,4 @@ protected:
     void Start() override;
 };
 
-/// Holds sprites for other components to pick from.
-class SpriteList : public engine::Script {
-    QZ_TYPE(SpriteList, engine::Script, "QZFrame.SpriteList")
-
-public:
-    static void Describe(TypeBuilder<SpriteList>& type);
-
-    std::vector<std::shared_ptr<engine::Sprite>> sprites;
-};
-
 }  // namespace qz
