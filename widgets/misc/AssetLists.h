@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/graphics/Image.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
 
 // Components that do nothing but hold authored references.
 

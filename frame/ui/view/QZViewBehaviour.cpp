@@ -24,7 +24,8 @@ std::string PrefabPathOf(const Type& type) {
     if (!type.IsA(TypeOf<Script>())) throw ArgumentException("组件类型必须继承自Script！类型：" + type.Name());
     const auto* mark = type.FindMark<BindPrefab>();
     if (!mark)
-        throw ArgumentException(type.Name() + "类没有与预制体绑定，无法实例化！请先使用BindPrefab特性将该类绑定到预制体。");
+        throw ArgumentException(type.Name() +
+                                "类没有与预制体绑定，无法实例化！请先使用BindPrefab特性将该类绑定到预制体。");
     return mark->PrefabAssetPath;
 }
 

@@ -23,7 +23,7 @@ TEST_F(TransitionTest, LoadsItsTemplatesAndKeepsThemThroughASwitch) {
         ASSERT_TRUE(screen) << name;
         stage->PanelMgr.ShowScreenPanel(PanelDescriptor(screen, nullptr));
         Step();
-        const auto picture = Screenshot("/tmp/w1-" + name + ".png");
+        const auto picture = Screenshot();
         EXPECT_EQ(CountPixels(*picture, {0, 0, 720, 1280}, IsColor("black")), 0) << name << " leaves a gap";
     }
 }
