@@ -20,6 +20,7 @@ public:
     bool isEditor = false;
     bool isDebugBuild = false;
     std::string identifier = "com.example.qzframe";
+    std::string productName = "QZFrame";
     std::string version = "1.0.0";
     /// Frames a second; 0 or less does not wait between frames.
     int targetFrameRate = 60;
