@@ -11,7 +11,8 @@ void LanguageController::InitLanguage(Language language) {
         const auto stored = static_cast<Language>(SettingStorage::GetInt(SettingConst::Language));
         current = stored < Language::Unspecified || stored > Language::Hindi ? Language::Unspecified : stored;
     }
-    if (current == Language::Unspecified) current = language == Language::Unspecified ? Language::ChineseSimplified : language;
+    if (current == Language::Unspecified)
+        current = language == Language::Unspecified ? Language::ChineseSimplified : language;
 }
 
 void LanguageController::SetLanguage(Language language) {

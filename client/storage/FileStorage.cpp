@@ -15,7 +15,8 @@ std::string LocalStorageModel::FormatKey(const std::string& key) const {
 
 std::string FileStorage::FormatPath(const std::string& key) {
     const std::string name = InstanceManager::GetModel<LocalStorageModel>()->FormatKey(key);
-    if (name.find_first_of(std::string_view("/\\\0", 3)) != name.npos) throw ArgumentException("A storage key must not hold a separator");
+    if (name.find_first_of(std::string_view("/\\\0", 3)) != name.npos)
+        throw ArgumentException("A storage key must not hold a separator");
     return Application::Get().persistentPath + "/" + name + ".lof";
 }
 

@@ -22,17 +22,27 @@ public:
 
     static bool GetBool(Name settingName, bool defaultValue = false) { return GetInt(settingName, defaultValue) != 0; }
     static int GetInt(Name settingName, int defaultValue = 0) { return Store::GetInt(settingName, defaultValue); }
-    static float GetFloat(Name settingName, float defaultValue = 0) { return Store::GetFloat(settingName, defaultValue); }
-    static std::string GetString(Name settingName, const std::string& defaultValue = {}) { return Store::GetString(settingName, defaultValue); }
+    static float GetFloat(Name settingName, float defaultValue = 0) {
+        return Store::GetFloat(settingName, defaultValue);
+    }
+    static std::string GetString(Name settingName, const std::string& defaultValue = {}) {
+        return Store::GetString(settingName, defaultValue);
+    }
     static void SetBool(Name settingName, bool value, bool isSave = false) { SetInt(settingName, value, isSave); }
     static void SetInt(Name settingName, int value, bool isSave = false);
     static void SetFloat(Name settingName, float value, bool isSave = false);
     static void SetString(Name settingName, const std::string& value, bool isSave = false);
 
     /// Objects are stored as JSON text. A default serves only for a missing key.
-    static void SetObject(Name settingName, const auto& obj, bool isSave = false) { SetString(settingName, JsonHelper::ToJson(obj), isSave); }
-    static Value GetObject(const Type& objectType, Name settingName) { return JsonHelper::ToObject(objectType, GetString(settingName)); }
-    static Value GetObject(const Type& objectType, Name settingName, const Value& defaultObj) { return HasSetting(settingName) ? GetObject(objectType, settingName) : defaultObj; }
+    static void SetObject(Name settingName, const auto& obj, bool isSave = false) {
+        SetString(settingName, JsonHelper::ToJson(obj), isSave);
+    }
+    static Value GetObject(const Type& objectType, Name settingName) {
+        return JsonHelper::ToObject(objectType, GetString(settingName));
+    }
+    static Value GetObject(const Type& objectType, Name settingName, const Value& defaultObj) {
+        return HasSetting(settingName) ? GetObject(objectType, settingName) : defaultObj;
+    }
     template <class T>
     static T GetObject(Name settingName) {
         return JsonHelper::ToObject<T>(GetString(settingName));

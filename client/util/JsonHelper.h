@@ -8,7 +8,9 @@ namespace qz {
 class JsonHelper {
 public:
     static std::string ToJson(const auto& obj) { return qz::ToJson(Value::Of(obj)).Dump(); }
-    static Value ToObject(const Type& convertType, std::string_view json) { return JsonMapper().Read(convertType, ToJsonData(json)); }
+    static Value ToObject(const Type& convertType, std::string_view json) {
+        return JsonMapper().Read(convertType, ToJsonData(json));
+    }
     /// A class is asked for as its shared pointer.
     template <class T>
     static T ToObject(std::string_view json) {

@@ -18,7 +18,10 @@ Promise::Pointer Promise::WhenAll(const std::vector<Pointer>& allPromises) {
     const Pointer all = New<Promise>();
     for (const Pointer& promise : allPromises) all->ThenWithPromise(promise);
     // Its start stands for its first step, so that it can itself be a step of another chain.
-    all->runHandler = [first = At(all->contextList, 0).OnNext](const ValueHandler& resolved, const ErrorHandler& rejected) { first({}, resolved, rejected); };
+    all->runHandler = [first = At(all->contextList, 0).OnNext](const ValueHandler& resolved,
+                                                               const ErrorHandler& rejected) {
+        first({}, resolved, rejected);
+    };
     all->Start();
     return all;
 }
@@ -50,9 +53,10 @@ Promise::Pointer Promise::Final(Action final) {
 
 void Promise::Start() {
     selector = QZScheduler::delay(nullptr, 0, Action([self = Shared(this)] {
-        self->selector = nullptr;
-        if (self->runHandler) self->runHandler({self, &Promise::OnResolved}, {self, &Promise::OnRejected});
-    }));
+                                      self->selector = nullptr;
+                                      if (self->runHandler)
+                                          self->runHandler({self, &Promise::OnResolved}, {self, &Promise::OnRejected});
+                                  }));
 }
 
 void Promise::Stop() {

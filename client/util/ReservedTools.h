@@ -14,7 +14,8 @@ class AudioTools : public QZController {
 public:
     void playBGM(std::string nm) { currBgmName = std::move(nm); }
     void stopBGM() {}
-    void playEffect(const std::string& /*name*/, int /*times*/ = 1, const Action& /*callback*/ = nullptr, bool /*flag*/ = false) {}
+    void playEffect(const std::string& /*name*/, int /*times*/ = 1, const Action& /*callback*/ = nullptr,
+                    bool /*flag*/ = false) {}
 
     std::string currBgmName;
     bool isBgmOff = false;
@@ -23,7 +24,11 @@ public:
 
 class HttpUploadUtility {
 public:
-    static void UploadData(const std::string& /*url*/, ByteView /*data*/, const HttpRequestService::TextCallback& /*callBack*/, int /*retryTimes*/ = 0, const Ref<engine::Script>& /*behaviour*/ = nullptr, int /*TimeOut*/ = 0, const HttpRequestService::RequestHook& /*webRequestCallBack*/ = nullptr, const HttpRequestService::RequestHook& /*setRequestHeader*/ = nullptr) {}
+    static void UploadData(const std::string& /*url*/, ByteView /*data*/,
+                           const HttpRequestService::TextCallback& /*callBack*/, int /*retryTimes*/ = 0,
+                           const Ref<engine::Script>& /*behaviour*/ = nullptr, int /*TimeOut*/ = 0,
+                           const HttpRequestService::RequestHook& /*webRequestCallBack*/ = nullptr,
+                           const HttpRequestService::RequestHook& /*setRequestHeader*/ = nullptr) {}
 };
 
 class FitTools {

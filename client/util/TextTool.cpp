@@ -16,7 +16,8 @@ Color Unpack(std::uint32_t rgba) {
     return Color32(channel(24), channel(16), channel(8), channel(0));
 }
 
-void SetColors(const Ref<GameObject>& node, std::string_view text, const Ref<Shadow>& effect, std::string_view effectColor) {
+void SetColors(const Ref<GameObject>& node, std::string_view text, const Ref<Shadow>& effect,
+               std::string_view effectColor) {
     node->GetComponent<Text>()->SetColor(TextTool::colorFromStringRGBA(text));
     effect->SetEffectColor(TextTool::colorFromStringRGBA(effectColor));
 }

@@ -22,7 +22,8 @@ public:
 
     static void setShadow(const Ref<engine::GameObject>& node, std::string_view textRGBA, std::string_view shadowRGBA);
     /// Without an Outline, the object's other shadow-type effect, such as a BetterOutline, takes the colour.
-    static void setOutline(const Ref<engine::GameObject>& node, std::string_view textRGBA, std::string_view outlineRGBA);
+    static void setOutline(const Ref<engine::GameObject>& node, std::string_view textRGBA,
+                           std::string_view outlineRGBA);
     /// Of every text in the object and its children.
     static void setColor(const Ref<engine::GameObject>& node, engine::Color color);
 };

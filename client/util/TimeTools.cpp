@@ -51,7 +51,8 @@ std::string TimeTools::formatSecondToHMS(int time) {
     static Immortal<TextCache> formatMinuteCache;
     const int minutes = time / 60;
     return Cached(*formatSecondCache, time, [&] {
-        return Cached(*formatMinuteCache, minutes, [&] { return formatSecondToMS(minutes); }) + ":" + TwoDigits(time % 60);
+        return Cached(*formatMinuteCache, minutes, [&] { return formatSecondToMS(minutes); }) + ":" +
+               TwoDigits(time % 60);
     });
 }
 

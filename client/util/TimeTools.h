@@ -25,7 +25,9 @@ public:
     static DateTime timeStampToDateTime(std::int64_t timeStamp);
     /// The same, logging a negative time as an error.
     static DateTime UnixTimeToDateTime(std::int64_t time);
-    static std::string formatDate(std::int64_t timeStamp, std::string_view format) { return timeStampToDateTime(timeStamp).ToString(format); }
+    static std::string formatDate(std::int64_t timeStamp, std::string_view format) {
+        return timeStampToDateTime(timeStamp).ToString(format);
+    }
 
     /// Whole days between two times, and between their dates; never negative.
     static int calculateDays(int timeStampDate, int timeStampEnd);

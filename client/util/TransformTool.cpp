@@ -15,7 +15,8 @@ Ref<CanvasScaler> TransformTool::GetCanvasScaler(const Ref<SceneElement>& node) 
     return node ? node->GetComponentInParent<CanvasScaler>(true) : nullptr;
 }
 
-void TransformTool::GetAdaptionSize(const Ref<SceneElement>& node, const Delegate<void(bool, float, float)>& sizeCallBack) {
+void TransformTool::GetAdaptionSize(const Ref<SceneElement>& node,
+                                    const Delegate<void(bool, float, float)>& sizeCallBack) {
     const Ref<CanvasScaler> scaler = GetCanvasScaler(node);
     if (!scaler) return sizeCallBack(false, 0, 0);
     Vector2 size;
@@ -23,7 +24,8 @@ void TransformTool::GetAdaptionSize(const Ref<SceneElement>& node, const Delegat
         const Vector2 screen = Screen::Get().Size();
         size = scaler->referenceResolution;
         const Vector2 mismatch = glm::max(size / screen, screen / size);
-        size = mismatch.x > mismatch.y ? Vector2(size.y * screen.x / screen.y, size.y) : Vector2(size.x, size.x * screen.y / screen.x);
+        size = mismatch.x > mismatch.y ? Vector2(size.y * screen.x / screen.y, size.y)
+                                       : Vector2(size.x, size.x * screen.y / screen.x);
     }
     const auto orDefault = [](float value, float fallback) { return std::abs(value) < 1e-6f ? fallback : value; };
     sizeCallBack(true, orDefault(size.x, 720), orDefault(size.y, 1300));

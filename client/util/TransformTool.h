@@ -13,7 +13,8 @@ public:
     static Ref<engine::CanvasScaler> GetCanvasScaler(const Ref<engine::SceneElement>& node);
 
     /// For a scaler that expands, its reference resolution in the screen's proportions; for any other, 720 × 1300.
-    static void GetAdaptionSize(const Ref<engine::SceneElement>& node, const Delegate<void(bool found, float width, float height)>& sizeCallBack);
+    static void GetAdaptionSize(const Ref<engine::SceneElement>& node,
+                                const Delegate<void(bool found, float width, float height)>& sizeCallBack);
     static void AdaptionCanvas(const Ref<engine::RectTransform>& rectTransform);
 };
 

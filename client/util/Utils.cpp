@@ -37,7 +37,8 @@ std::string TakeWidth(std::string_view text, int limit, auto&& widthOf) {
 }  // namespace
 
 void Utils::GetCrcByUrl(std::string url, Delegate<void(const std::string&)> callback) {
-    HttpRequestService::HttpGetRequestBytes(std::move(url), [callback](const Bytes& body) { callback(std::to_string(Crc32(body))); });
+    HttpRequestService::HttpGetRequestBytes(std::move(url),
+                                            [callback](const Bytes& body) { callback(std::to_string(Crc32(body))); });
 }
 
 int Utils::Random(int min, int max) {

@@ -13,7 +13,9 @@ class Utils {
 public:
     using Node = Ref<engine::GameObject>;
 
-    static std::string GetLanguegeStr(const std::string& key, const auto&... args) { return Format(LangManager::instance()->getText(key), args...); }
+    static std::string GetLanguegeStr(const std::string& key, const auto&... args) {
+        return Format(LangManager::instance()->getText(key), args...);
+    }
     /// The CRC-32 of the body as decimal text. A failure calls nothing.
     static void GetCrcByUrl(std::string url, Delegate<void(const std::string&)> callback);
     /// `max` is excluded.
@@ -41,7 +43,8 @@ public:
     static std::string InterceptString(std::string_view str, int len);
 
     /// By how many pixels the rectangle sticks out of the screen: negative at the left and bottom.
-    static engine::Vector2 GetRectTransformOutOfScreen(const Ref<engine::RectTransform>& trans, const Ref<engine::Camera>& camera);
+    static engine::Vector2 GetRectTransformOutOfScreen(const Ref<engine::RectTransform>& trans,
+                                                       const Ref<engine::Camera>& camera);
     /// The angle is in degrees, clockwise from straight up.
     static engine::Vector3 getLinePointByAngle(engine::Vector3 fmPos, float angle, float distance);
     static float getRadian(float angle) { return glm::radians(90 - angle); }

@@ -39,12 +39,16 @@ void ReleaseLoaded(const std::string& assetPath) {
     if (const Handle handle = ResourceUtil::GetAssetByPathAndNameObject(assetPath)) handle->Release();
 }
 
-Value ReadJson(const Type& type, const std::shared_ptr<engine::TextAsset>& text, const std::string& assetPath) {
+void ReportJsonFailure(const std::string& assetPath, const std::exception& error) {
+    Log::Error("ResourceUtil.LoadJsonObject: {0}: {1}", assetPath, error.what());
+}
+
+Json ReadJson(const std::shared_ptr<engine::TextAsset>& text, const std::string& assetPath) {
     try {
         if (!text) throw FileNotFoundException("There is no such text asset");
-        return JsonMapper().Read(type, Json::Parse(text->Text()));
+        return Json::Parse(text->Text());
     } catch (const std::exception& error) {
-        Log::Error("ResourceUtil.LoadJsonObject: {0}: {1}", assetPath, error.what());
+        ReportJsonFailure(assetPath, error);
         return {};
     }
 }
@@ -88,14 +92,26 @@ void ResourceUtil::LoadAssetAutoRelease(const Type& type, Name assetPathName, An
     LoadAssetToReleaseList(type, bundlePath, assetName, arrived, nullptr);
 }
 
-void ResourceUtil::LoadJsonValue(const Type& type, Name assetPathName, Delegate<void(const Value&)> callBack) {
+void ResourceUtil::LoadJsonObject(Name assetPathName, Delegate<void(const Json&)> callBack) {
     const auto [bundlePath, assetName] = GetAssetBundleName(assetPathName);
-    const AssetLoadCallback<EngineObject> arrived = [&type, assetPathName, callBack](const auto& asset, Name) {
-        const Value object = ReadJson(type, Cast<engine::TextAsset>(asset), assetPathName);
+    const AssetLoadCallback<EngineObject> arrived = [assetPathName, callBack](const auto& asset, Name) {
+        const Json json = ReadJson(Cast<engine::TextAsset>(asset), assetPathName);
         ReleaseLoaded(assetPathName);
-        callBack(object);
+        if (callBack) callBack(json);
     };
     LoadAssetToReleaseList(TypeOf<engine::TextAsset>(), bundlePath, assetName, arrived, nullptr);
+}
+
+void ResourceUtil::LoadJsonValue(const Type& type, Name assetPathName, Delegate<void(const Value&)> callBack) {
+    LoadJsonObject(assetPathName, [&type, assetPathName, callBack](const Json& json) {
+        Value object;
+        try {
+            if (!json.IsNull()) object = JsonMapper().Read(type, json);
+        } catch (const JsonException& error) {
+            ReportJsonFailure(assetPathName, error);
+        }
+        callBack(object);
+    });
 }
 
 void ResourceUtil::LoadAsset(Name assetBundleName, IReleaseList* container, SimpleAssetCallback<EngineObject> callback,

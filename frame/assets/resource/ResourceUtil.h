@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "frame/assets/cache/ObjectCache.h"
 #include "frame/assets/service/IAssetService.h"
+#include "runtime/json/Json.h"
 
 namespace qz {
 
@@ -85,7 +86,9 @@ public:
         handle->Release();
         return asset;
     }
-    /// Reads a text asset into a new T, a described class. A missing asset or bad JSON is logged and gives none.
+    /// Reads a text asset as JSON, or into a new T, a described class. A missing asset or bad JSON is logged and gives
+    /// none.
+    static void LoadJsonObject(Name assetPathName, Delegate<void(const Json&)> callBack);
     template <std::derived_from<Object> T>
     static void LoadJsonObject(Name assetPathName, Delegate<void(const std::shared_ptr<T>&)> callBack) {
         LoadJsonValue(TypeOf<T>(), assetPathName, [callBack](const Value& object) {
