@@ -4,6 +4,7 @@
 
 namespace qz {
 
+class QZBehaviour;
 class UIButtonScale;
 
 /// The game's click sound, and ways of listening to a button that play it.
@@ -18,6 +19,9 @@ public:
     static void AddSoundClick(Event<>& click, Action action);
     /// The same for a button. Gives its UIButtonScale, which with `isScale` is added when it has none.
     static Ref<UIButtonScale> AddSoundUIClick(const Ref<engine::Button>& btn, Action action, bool isScale = true);
+    /// The same, and each click disables the button for the interval. Should the view go first, it stays disabled.
+    static void AddAntiFrequentClick(const Ref<engine::Button>& btn, Action action, const Ref<QZBehaviour>& behaviour,
+                                     bool isScale = true, float intervalSeconds = 2);
 };
 
 }  // namespace qz

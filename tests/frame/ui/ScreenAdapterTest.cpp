@@ -58,8 +58,10 @@ TEST_F(ScreenAdapter, ReservedBandShrinksOnWiderScreens) {
 TEST_F(ScreenAdapter, BackgroundsScaleWithTheScreensShape) {
     screen.SetResolution(2340, 1080);
     const auto scaleOf = [&](const std::string& size, const std::string& type) {
-        return Make(R"("RectTransform": {"sizeDelta": )" + size + R"(}, "ScreenBgScaler": {"adapteType": ")" + type + "\"}")
-            ->LocalScale().x;
+        return Make(R"("RectTransform": {"sizeDelta": )" + size + R"(}, "ScreenBgScaler": {"adapteType": ")" + type +
+                    "\"}")
+            ->LocalScale()
+            .x;
     };
     EXPECT_FLOAT_EQ(scaleOf("[1920, 1080]", "Scale"), 1.21875f);
     EXPECT_EQ(scaleOf("[3000, 1080]", "Scale"), 1);

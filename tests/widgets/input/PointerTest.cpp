@@ -3,6 +3,8 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/events/EventSystem.h"
 #include "frame/core/binding/ExtendsUtils.h"
+#include "frame/core/component/QZBehaviour.h"
+#include "runtime/text/Format.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestContent.h"
@@ -38,7 +40,8 @@ protected:
             "RectTransform": {"sizeDelta": [400, 400]},
             "ScrollRect": {"content": "Content", "inertia": false, "movementType": "Unrestricted"},
             "children": {"Content": {"RectTransform": {}, "children": {
-                "Button": {"RectTransform": {}, "Image": {}, "Button": {}}}}}}}})")->GetTransform();
+                "Button": {"RectTransform": {}, "Image": {}, "Button": {}}}}}}}})")
+                     ->GetTransform();
         scroll = canvas->GetComponentInChildren<ScrollRect>();
         button = canvas->GetComponentInChildren<Button>();
         object = button->GetGameObject();
@@ -185,7 +188,9 @@ TEST_F(Pointer, NoBlockHandlerCountsReleasesAboveAndBelowOtherObjects) {
 
 TEST_F(Pointer, SwitchButtonCyclesItsGraphics) {
     const auto switcher = MakeObject(R"({"RectTransform": {}, "SwitchButton": {"_switchGraphics": ["A", "B", "C"]},
-        "children": {"A": {"Image": {}}, "B": {"Image": {}}, "C": {"Image": {}}}})", canvas)->GetComponent<SwitchButton>();
+        "children": {"A": {"Image": {}}, "B": {"Image": {}}, "C": {"Image": {}}}})",
+                                     canvas)
+                              ->GetComponent<SwitchButton>();
     switcher->onClickInt += [&](int index) { heard.push_back(ToText(index)); };
     switcher->onClickBool += [&](bool selected) { heard.push_back(ToText(selected)); };
     Step();
@@ -204,7 +209,9 @@ TEST_F(Pointer, AuthoredAidsFollowInteractableAndToggleStates) {
         "Button": {"SetButtonInteractable": {"target": ".", "delayTime": 1}, "CustomButton": {
             "onInteractableChanged": [{"target": "../On", "method": "SetActive"}],
             "onInteractableChangedInverse": [{"target": "../Off", "method": "SetActive"}]}}}})");
-    const auto shown = [&](const char* name) { return root->GetTransform()->Find(name)->GetGameObject()->ActiveSelf(); };
+    const auto shown = [&](const char* name) {
+        return root->GetTransform()->Find(name)->GetGameObject()->ActiveSelf();
+    };
     StepFor(0.9);
     EXPECT_TRUE(!shown("On") && shown("Off"));
     StepFor(0.2);
@@ -254,6 +261,21 @@ TEST_F(Pointer, PressSwellsAButtonFromItsScaleAtTheFirstPress) {
     EXPECT_THAT(Heard(), ElementsAre("click", "click"));
 }
 
+TEST_F(Pointer, AntiFrequentButtonRestsAfterAClickUntilItsViewGoes) {
+    const auto view = AddBeside<QZBehaviour>(canvas);
+    ExtendsUtils::AddAntiFrequentClick(button, Note("click"), view);
+    user.Tap(button);
+    StepFor(1.8);
+    user.Tap(button);
+    EXPECT_THAT(Heard(), ElementsAre("click"));
+    StepFor(0.3);
+    user.Tap(button);
+    EXPECT_THAT(Heard(), ElementsAre("click"));
+    DestroyImmediate(view);
+    StepFor(3);
+    EXPECT_FALSE(button->Enabled());
+}
+
 TEST_F(Pointer, HitAreasCatchThePointerAndDrawNothing) {
     const Rect screen{0, 0, 720, 1280};
     object->AddComponent<ClickArea>();
@@ -266,7 +288,8 @@ TEST_F(Pointer, HitAreasCatchThePointerAndDrawNothing) {
     for (const auto& area : areas) {
         EXPECT_EQ(HitsAt(test::ScreenPoint(area).position).at(0).gameObject, area->GetGameObject());
     }
-    for (const Vector2 offset : {Vector2(69, 59), Vector2(71, 0), Vector2(0, 61)}) user.Tap(Vector2(360, 640) + offset);
+    for (const Vector2& offset : {Vector2(69, 59), Vector2(71, 0), Vector2(0, 61)})
+        user.Tap(Vector2(360, 640) + offset);
     EXPECT_THAT(Heard(), ElementsAre("click"));
 }
 
@@ -292,12 +315,13 @@ TEST_F(Pointer, TiltedCanvasIsHitWhereItIsSeen) {
     const auto camera = MakeObject(R"({"Camera": {"orthographic": true}, "children": {"Ui": {
         "Canvas": {"renderMode": "ScreenSpaceCamera", "worldCamera": ".."}, "PerspectiveRaycaster": {},
         "children": {"Spot": {"RectTransform": {"anchoredPosition": [250, 200], "sizeDelta": [10, 10]}, "Image": {}}}
-        }}})")->GetComponent<Camera>();
+        }}})")
+                            ->GetComponent<Camera>();
     const auto raycaster = camera->GetComponentInChildren<PerspectiveRaycaster>();
     const auto spot = raycaster->GetTransform()->Find("Spot");
     Step();
     EXPECT_EQ(HitsAt({610, 840}).size(), 1u);
-    for (const Vector2 scale : {Vector2(0.6f, 1), Vector2(1, 0.8f), Vector2(0.7f, 0.5f)}) {
+    for (const Vector2& scale : {Vector2(0.6f, 1), Vector2(1, 0.8f), Vector2(0.7f, 0.5f)}) {
         raycaster->XScale = scale.x;
         raycaster->YScale = scale.y;
         const Vector2 seen(camera->WorldToScreenPoint(raycaster->GetPerspectivePosition(spot->Position(), camera)));

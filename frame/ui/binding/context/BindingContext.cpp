@@ -17,24 +17,24 @@ std::string NamespaceOf(const Type& type) {
 
 struct Choices {
     Choices() {
-        std::erase_if(assemblies,
+        std::erase_if(_assemblies,
                       [](const Module* module) { return module->Name().find("Editor") != std::string::npos; });
-        std::ranges::sort(assemblies, {}, &Module::Name);
+        std::ranges::sort(_assemblies, {}, &Module::Name);
         std::set<std::string> names;
-        for (const Module* module : assemblies) {
+        for (const Module* module : _assemblies) {
             for (const Type* type : module->Types()) {
                 if (!type->IsA(TypeOf<IObservableModel>()) && !type->IsA(TypeOf<ICammandProvider>())) continue;
-                modelTypes.push_back(type);
+                _modelTypes.push_back(type);
                 names.insert(NamespaceOf(*type));
             }
         }
-        StableSort(modelTypes, [](const Type* a, const Type* b) { return a->Name() < b->Name(); });
-        namespaces.assign(names.begin(), names.end());
+        StableSort(_modelTypes, [](const Type* a, const Type* b) { return a->Name() < b->Name(); });
+        _namespaces.assign(names.begin(), names.end());
     }
 
-    std::vector<const Module*> assemblies = Module::All();
-    std::vector<const Type*> modelTypes;
-    std::vector<std::string> namespaces;
+    std::vector<const Module*> _assemblies = Module::All();
+    std::vector<const Type*> _modelTypes;
+    std::vector<std::string> _namespaces;
 };
 
 const Choices& GetChoices() {
@@ -43,7 +43,7 @@ const Choices& GetChoices() {
 }
 
 const Type* FindChoice(const std::string& fullName, const Type& implemented) {
-    for (const Type* type : GetChoices().modelTypes) {
+    for (const Type* type : GetChoices()._modelTypes) {
         if (type->FullName() == fullName && type->IsA(implemented)) return type;
     }
     return nullptr;
@@ -61,15 +61,15 @@ void BindingContext::Describe(TypeBuilder<BindingContext>& type) {
 }
 
 const std::vector<const Module*>& BindingContext::Assemblies() {
-    return GetChoices().assemblies;
+    return GetChoices()._assemblies;
 }
 
 const std::vector<const Type*>& BindingContext::ModelTypes() {
-    return GetChoices().modelTypes;
+    return GetChoices()._modelTypes;
 }
 
 const std::vector<std::string>& BindingContext::NameSpaces() {
-    return GetChoices().namespaces;
+    return GetChoices()._namespaces;
 }
 
 const Type* BindingContext::GetDataType() const {
