@@ -142,14 +142,14 @@ void QZViewBehaviour::Dispose() {
 }
 
 Ref<UIPanel> QZViewBehaviour::LoadChildPanel(const std::string& assetPathName, const Type* viewType, Value param) {
-    return LoadChildPanel(PanelDescriptor::FromPath(assetPathName, viewType, std::move(param)));
+    return AddChildPanel(PanelDescriptor::FromPath(assetPathName, viewType, std::move(param)));
 }
 
 Ref<UIPanel> QZViewBehaviour::LoadChildPanel(const Ref<GameObject>& panelPrefab, const Type* viewType, Value param) {
-    return LoadChildPanel(PanelDescriptor(panelPrefab, viewType, std::move(param)));
+    return AddChildPanel(PanelDescriptor(panelPrefab, viewType, std::move(param)));
 }
 
-Ref<UIPanel> QZViewBehaviour::LoadChildPanel(const PanelDescriptor& descriptor) {
+Ref<UIPanel> QZViewBehaviour::AddChildPanel(const PanelDescriptor& descriptor) {
     const Ref<BaseStage> stage = Cast<BaseStage>(SystemManager::GetStage());
     if (!stage) {
         Log::Error("{0} cannot load a child panel: no stage is current", GetType().Name());

@@ -134,7 +134,7 @@ protected:
 
 private:
     Ref<UIPanel> OwnPanel() const;
-    Ref<UIPanel> LoadChildPanel(const PanelDescriptor& descriptor);
+    Ref<UIPanel> AddChildPanel(const PanelDescriptor& descriptor);
     Ref<engine::GameObject> RequireNode(std::string_view nodePath) const;
 
     Ref<QZAudioPlayManager> audioMgr;
