@@ -1,0 +1,113 @@
+#include "client/util/Promise.h"
+#include "client/util/TextTool.h"
+#include "client/util/Texture2DUtility.h"
+#include "client/util/TimeTools.h"
+#include "client/util/TransformTool.h"
+#include "client/util/Utils.h"
+#include "tests/support/FrameworkTest.h"
+
+namespace qz {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+using Utility = test::FrameworkTest;
+
+TEST_F(Utility, TextsAreMeasuredAndCutBetweenWholeCharacters) {
+    EXPECT_EQ(StringUtility::GetStringLength("ab中"), 4);
+    EXPECT_EQ(Utils::GetStrLength("a中", 9), 3);
+    EXPECT_EQ(Utils::LimitString("中文abc", 4), "中文");
+    EXPECT_EQ(Utils::LimitString("中文abc", 5), "中文a");
+    EXPECT_EQ(Utils::InterceptString("abc", 3), "abc");
+    EXPECT_EQ(Utils::InterceptString("中文中文中", 4), "中文...");
+    EXPECT_EQ(Utils::InterceptString("a😀😀", 2), "a...");
+    logs.clear();
+}
+
+TEST_F(Utility, RandomNumbersDifferWithinOneTick) {
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(Utils::Random(3, 6));
+    EXPECT_THAT(seen, ElementsAre(3, 4, 5));
+}
+
+TEST_F(Utility, TimesCountAgainstTheServerClock) {
+    EXPECT_EQ(TimeTools::formatSecondToHMS(3725), "01:02:05");
+    EXPECT_EQ(TimeTools::formatSecondToMS(125), "02:05");
+
+    constexpr int kNow = 1'700'000'000;
+    system->SyncServerTime(kNow);
+    EXPECT_TRUE(TimeTools::isExpire(kNow));
+    EXPECT_FALSE(TimeTools::isExpire(kNow + 600));
+    EXPECT_EQ(TimeTools::calculateSecondByTime(kNow - 7200), 120);
+    EXPECT_EQ(TimeTools::calculateDayByTime(kNow - 3 * 86400), 3);
+}
+
+TEST_F(Utility, OnlyAnOversizedTextureShrinksWhenCompressed) {
+    for (const auto [height, expected] : {std::pair{1024, 886}, std::pair{768, 1024}}) {
+        const Bytes jpeg = Texture2DUtility::CompressTexture2D(New<Texture2D>(1024, height), 80);
+        EXPECT_EQ(Texture2DUtility::Bytes2Texture(jpeg, 1, 1)->Width(), expected);
+    }
+}
+
+TEST_F(Utility, AdaptedSizeComesFromTheNearestScaler) {
+    const auto sizeFor = [](std::string_view object) {
+        std::tuple<bool, float, float> size;
+        TransformTool::GetAdaptionSize(test::MakeObject(object),
+                                       [&](bool found, float w, float h) { size = {found, w, h}; });
+        return size;
+    };
+    EXPECT_EQ(sizeFor("{}"), std::tuple(false, 0, 0));
+    EXPECT_EQ(sizeFor(R"({"RectTransform": {}, "Canvas": {}, "CanvasScaler": {}})"), std::tuple(true, 720, 1300));
+}
+
+class Promises : public test::FrameworkTest {
+protected:
+    /// Records its name, and then resolves with 1 or, for a name that ends in "!", rejects.
+    Promise::Pointer Begin(std::string name) {
+        return Promise::Create([=, this](Promise::ValueHandler resolved, Promise::ErrorHandler rejected) {
+            trace.push_back(name);
+            name.ends_with('!') ? rejected("no") : resolved(1);
+        });
+    }
+    Promise::NextHandler Add(bool fails = false) {
+        return [=, this](const Value& data, Promise::ValueHandler next, Promise::ErrorHandler error) {
+            trace.push_back("got " + data.ToString());
+            fails ? error("bad") : next(data.As<int>() + 1);
+        };
+    }
+    Promise::ErrorHandler Catch() {
+        return [this](const std::string& error) { trace.push_back("caught " + error); };
+    }
+    Action Final() {
+        return [this] { trace.push_back("final"); };
+    }
+
+    std::vector<std::string> trace;
+};
+
+TEST_F(Promises, StepsPassValuesOnAndAFailureEndsTheChain) {
+    Begin("run")->Then(Add())->Then(Add(true))->Catch(Catch())->Then(Add())->Final(Final());
+    EXPECT_TRUE(trace.empty());
+    Step(3);
+    EXPECT_THAT(trace, ElementsAre("run", "got 1", "got 2", "caught bad", "final"));
+
+    trace.clear();
+    Begin("run!")->Catch(Catch())->Then(Add())->Final(Final());
+    Step(3);
+    EXPECT_THAT(trace, ElementsAre("run!", "caught no", "final"));
+}
+
+TEST_F(Promises, InnerPromisesRunInTurnAndAllAreFreedAfterwards) {
+    const std::weak_ptr all =
+        Promise::WhenAll({Begin("a")->Then(Add()), Begin("b")->ThenWithPromise(Begin("c"))})->Final(Final());
+    const std::weak_ptr stuck = Promise::Default()->ThenWithPromise(Begin("d!"))->Final(Final());
+    Step(20);
+    std::erase(trace, "d!");
+    EXPECT_THAT(trace, ElementsAre("a", "got 1", "b", "c", "final"));
+    EXPECT_TRUE(all.expired());
+    EXPECT_TRUE(stuck.expired());
+}
+
+}  // namespace
+}  // namespace qz
