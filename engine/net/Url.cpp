@@ -26,6 +26,16 @@ std::string UnescapeUrl(std::string_view text) {
     return {plain.get(), static_cast<std::size_t>(size)};
 }
 
+std::optional<std::string> ResolveUrl(const std::string& base, const std::string& reference) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    for (const std::string& part : {base, reference}) {
+        if (curl_url_set(url.get(), CURLUPART_URL, part.c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK) return std::nullopt;
+    }
+    char* resolved = nullptr;
+    if (curl_url_get(url.get(), CURLUPART_URL, &resolved, 0) != CURLUE_OK) return std::nullopt;
+    return CurlText(resolved, curl_free).get();
+}
+
 std::string FileUrl(std::string_view path) {
     return std::string(kFileScheme) + Replace(EscapeUrlPart(path), "%2F", "/");
 }

@@ -9,6 +9,8 @@ namespace qz::engine {
 /// Percent-encodes everything but letters, digits and "-._~": for one name or value of a query or form.
 std::string EscapeUrlPart(std::string_view text);
 std::string UnescapeUrl(std::string_view text);
+/// The absolute form of a reference that was found at `base`; none when it is malformed.
+std::optional<std::string> ResolveUrl(const std::string& base, const std::string& reference);
 /// The "file://" URL of an absolute path.
 std::string FileUrl(std::string_view path);
 /// The file that a "file://" URL or a bare absolute path names; none for any other URL.

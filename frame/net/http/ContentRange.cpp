@@ -22,4 +22,9 @@ std::int64_t ContentRange::Total(std::string_view rangeStr) {
     }
 }
 
+std::int64_t ContentRange::FileSize(const engine::HttpHeaders& headers) {
+    const std::int64_t total = Total(headers.Find("Content-Range").value_or(""));
+    return total > 0 ? total : TryParse<std::int64_t>(headers.Find("Content-Length").value_or("")).value_or(0);
+}
+
 }  // namespace qz

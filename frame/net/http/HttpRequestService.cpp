@@ -10,7 +10,6 @@
 #include "frame/net/http/HttpProxyConfig.h"
 #include "frame/net/http/ResumingFileHandler.h"
 #include "runtime/ScopeExit.h"
-#include "runtime/text/Parse.h"
 #include "runtime/text/Text.h"
 
 namespace qz {
@@ -308,9 +307,7 @@ bool HttpRequestService::IsOctetStreamType(const WebRequest& request) {
 }
 
 std::int64_t HttpRequestService::getContentLengthFromResponseHeader(const WebRequest& request) {
-    const std::int64_t total = ContentRange::Total(request.GetResponseHeader("Content-Range").value_or(""));
-    if (total > 0) return total;
-    return TryParse<std::int64_t>(request.GetResponseHeader("Content-Length").value_or("")).value_or(0);
+    return ContentRange::FileSize(request.ResponseHeaders());
 }
 
 bool HttpRequestService::handleDownloadEnd(const std::string& destPath, const std::string& cfgPath,
