@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "frame/core/log/Log.h"
+#include "frame/net/image/DownloadCacheInfo.h"
 #include "runtime/Immortal.h"
 #include "runtime/io/File.h"
 #include "runtime/text/Format.h"
@@ -51,6 +52,10 @@ std::string QZFrameConfig::AppStoragePath() {
         Log::Error(ExceptionText(error));
         return fallback;
     }
+}
+
+std::shared_ptr<DownloadCacheInfo> QZFrameConfig::GetDefautCacheInfo() {
+    return DownloadCacheInfo::Temp_Cache();
 }
 
 std::string QZFrameConfig::LogFilePath() {

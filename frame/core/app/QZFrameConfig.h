@@ -6,6 +6,8 @@
 
 namespace qz {
 
+class DownloadCacheInfo;
+
 /// Markers that choose the settings class at build time: a bindConfig overload for a higher one takes over.
 struct PriorityBase {};
 struct Priority1 : PriorityBase {};
@@ -43,6 +45,8 @@ public:
     virtual bool PopAlphaBgAct() { return true; }
     virtual engine::Color AlphaBgColor() { return engine::Color::Black(); }
     virtual bool IsNewAlphaBGMethod() { return false; }
+    /// For the image loads that name no preset.
+    virtual std::shared_ptr<DownloadCacheInfo> GetDefautCacheInfo();
 
 private:
     std::mutex mutex_;

@@ -19,6 +19,7 @@
 #include "frame/ui/stage/BaseStage.h"
 #include "frame/ui/stage/SceneLoader.h"
 #include "frame/ui/stage/StageRunner.h"
+#include "frame/net/image/DownloadService.h"
 #include "runtime/Immortal.h"
 
 namespace qz {
@@ -98,7 +99,12 @@ Routine SystemManager::Initialize() {
     co_yield StartService(TypeOf<QZCameraManager>());
     InitRawResolution();
     co_yield StartService(TypeOf<StageRunner>());
+    co_yield initDownloadService();
     Services::AddService<AssetsReferenceService>(New<AssetsReferenceService>());
+}
+
+Routine SystemManager::initDownloadService() {
+    return StartService(TypeOf<DownloadService>());
 }
 
 const Type& SystemManager::GetAssetServiceType() {
@@ -136,6 +142,7 @@ Routine SystemManager::EnterFirstStage() {
 
 void SystemManager::CloseSystem() {
     EventCenter::instance().ClearAllObserver();
+    if (const auto downloads = Services::GetService<DownloadService>()) downloads->Destory();
     if (const auto assets = Services::GetAssetService()) assets->UnloadUnusedAssetOrBundle();
 }
 

@@ -102,6 +102,7 @@ protected:
     virtual Routine InitSystem();
     /// Adds the services one after another and waits for each.
     virtual Routine Initialize();
+    Routine initDownloadService();
     virtual const Type& GetAssetServiceType();
     virtual bool EnableShaderManager() { return true; }
     /// Waits for start-up. A subclass runs this first and then shows its first stage.

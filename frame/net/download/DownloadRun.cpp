@@ -6,7 +6,8 @@
 #include "frame/core/thread/ProxyThread.h"
 #include "frame/net/download/DownloadTask.h"
 #include "frame/net/download/HttpDownloader.h"
-#include "runtime/io/Digest.h"
+#include "frame/core/io/FileUtils.h"
+#include "engine/platform/Application.h"
 
 namespace qz {
 namespace {
@@ -23,13 +24,6 @@ void Delete(const std::string& path) {
     TryFileOperation("Delete", path, [&] { RemoveFile(path); });
 }
 
-/// 0 for a file that cannot be read.
-std::uint32_t ChecksumOf(const std::string& path) try {
-    return Crc32(File(path, File::Mode::Read));
-} catch (const IOException&) {
-    return 0;
-}
-
 }  // namespace
 
 DownloadRun::DownloadRun(std::shared_ptr<HttpDownloadService> service)
@@ -38,7 +32,15 @@ DownloadRun::DownloadRun(std::shared_ptr<HttpDownloadService> service)
       generation_(service_->generation_),
       files_(arguments_.fileURL, arguments_.destPath) {}
 
+DownloadRun::~DownloadRun() {
+    if (engine::MainThread::IsCurrent()) return;
+    // The caller's callbacks may hold the last reference to objects that belong to the main thread.
+    SystemManager::MainThreadTask.AddTaskInMainThread(
+        [service = std::move(service_), listener = std::move(arguments_.downloadListener)] {});
+}
+
 void DownloadRun::Start() {
+    engine::Application::Get().quitting += {this, &DownloadRun::Close};
     progressTimer =
         QZScheduler::timer(arguments_.gameObject, arguments_.freCallback, Action(this, &DownloadRun::ReportProgress));
     const auto thread = New<ProxyThread>();
@@ -166,7 +168,7 @@ std::optional<std::string> DownloadRun::MoveIntoPlace() {
 
 bool DownloadRun::HasRightChecksum() const {
     if (arguments_.verifyCRC == 0) return true;
-    const std::uint32_t crc = ChecksumOf(files_.tempPath);
+    const std::uint32_t crc = FileUtils::getCRC(files_.tempPath);
     if (crc == arguments_.verifyCRC) return true;
     Log::Error("[HttpDownloadService]Fail verifyCRC:{0:X8}, crc:{1:X8} tempPath:{2} URL:{3}", arguments_.verifyCRC, crc,
                files_.tempPath, arguments_.fileURL);

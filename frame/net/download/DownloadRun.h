@@ -12,8 +12,9 @@ class DownloadRun : public Object, public TaskListener, public ExceptionListener
     QZ_TYPE(DownloadRun, Object, "QZFrame.DownloadRun", TaskListener, ExceptionListener)
 
 public:
-    /// Both on the main thread; the rest is for any.
+    /// Made and started on the main thread; the rest is for any.
     explicit DownloadRun(std::shared_ptr<HttpDownloadService> service);
+    ~DownloadRun() override;
     void Start();
 
     /// At once when called there, else in the next frame.
@@ -45,8 +46,8 @@ private:
     bool HasRightChecksum() const;
     void Fail(const std::string& des);
 
-    const std::shared_ptr<HttpDownloadService> service_;
-    const HttpDownloadService::Arguments arguments_;
+    std::shared_ptr<HttpDownloadService> service_;
+    HttpDownloadService::Arguments arguments_;
     const int generation_;
     const DownloadFiles files_;
     std::atomic<bool> closed_ = false;

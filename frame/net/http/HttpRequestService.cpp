@@ -6,6 +6,8 @@
 #include "frame/core/app/SystemManager.h"
 #include "frame/core/log/Log.h"
 #include "frame/core/util/QZCallback.h"
+#include "frame/net/download/FlagmentHandlerScriptFile.h"
+#include "frame/net/download/MultiRequestDownload.h"
 #include "frame/net/http/ContentRange.h"
 #include "frame/net/http/HttpProxyConfig.h"
 #include "frame/net/http/ResumingFileHandler.h"
@@ -206,6 +208,29 @@ void HttpRequestService::HttpGetRequestFile(std::string url, std::string savePat
         CallIfGiven(errorcall, "Cannot move the download to " + savePath, nullptr);
     };
     HttpRequestMethod(std::move(url), "GET", finish, retryTimes, errorcall, behaviour, TimeOut, inspect, prepare);
+}
+
+void HttpRequestService::HttpGetRequestFileMultiCoroutine(std::string url, std::string savePath, std::int64_t totalSize,
+        Action callback, ProgressCallback progressCallback, int retryTimes, TextCallback errorcall,
+        const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader,
+        float freCallback, int MaxCoroutine, bool IsSameNameDownload) {
+    const MultiRequestDownload::Arguments arguments{url, std::move(savePath), callback, progressCallback, retryTimes,
+        errorcall, behaviour, TimeOut, getResponseHeader, setRequestHeader, freCallback, MaxCoroutine, IsSameNameDownload};
+    const auto start = [arguments](std::int64_t size) { New<MultiRequestDownload>(arguments, size)->Start(); };
+    if (totalSize > 0) return start(totalSize);
+    HttpGetRequestContentLength(std::move(url), start, retryTimes, errorcall, behaviour, DefaultTimeOut,
+                                getResponseHeader, setRequestHeader);
+}
+
+void HttpRequestService::HttpGetRequestRangFile(std::string url, std::string savePath,
+        std::shared_ptr<DownFlagment> flagment, Action callback, int retryTimes, TextCallback errorcall,
+        const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader) {
+    const auto prepare = [=](const Request& request) {
+        request->downloadHandler = New<FlagmentHandlerScriptFile>(savePath, flagment, request);
+        request->SetRequestHeader("Range", Format("bytes={0}-{1}", flagment->NextOffset(), flagment->mEndRange));
+        if (setRequestHeader) setRequestHeader(request);
+    };
+    HttpRequestMethod(std::move(url), "GET", callback, retryTimes, errorcall, behaviour, TimeOut, getResponseHeader, prepare);
 }
 
 void HttpRequestService::HttpGetRequestContentLength(std::string url, LengthCallback callback, int retryTimes,

@@ -11,6 +11,8 @@ enum class AudioType;
 class Texture2D;
 }  // namespace engine
 
+class DownFlagment;
+
 /// What every request of the service carries: the standard validation, against the platform's trusted roots.
 class DefaultCertificateHandler : public engine::CertificateHandler {
     QZ_TYPE(DefaultCertificateHandler, engine::CertificateHandler, "QZFrame.DefaultCertificateHandler")
@@ -34,6 +36,8 @@ public:
     using BundleCallback = Delegate<void(const std::shared_ptr<engine::AssetBundle>&)>;
     using AudioClipCallback = Delegate<void(const std::shared_ptr<engine::AudioClip>&)>;
     using LengthCallback = Delegate<void(std::int64_t)>;
+    /// Bytes so far and in all, and KiB per second.
+    using ProgressCallback = Delegate<void(int downloadedCount, int totalSize, int speed)>;
     using RequestHook = Delegate<void(const std::shared_ptr<engine::WebRequest>&)>;
 
     /// The bounds of every time-out; the upper one wins.
@@ -91,6 +95,19 @@ public:
                                    const Ref<engine::Script>& behaviour = nullptr, int TimeOut = kFileTimeOut,
                                    RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr,
                                    bool IsSameNameDownload = false);
+    /// Downloads an octet stream in `MaxCoroutine` fragments at once, resuming what this or HttpDownloadService has
+    /// left. A `totalSize` that is not positive is asked of the server. `freCallback` is the seconds between progress
+    /// reports, each of which also saves the progress.
+    static void HttpGetRequestFileMultiCoroutine(std::string url, std::string savePath, std::int64_t totalSize,
+        Action callback, ProgressCallback progressCallback = nullptr, int retryTimes = kDefaultRetryTimes,
+        TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr, int TimeOut = kFileTimeOut,
+        RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr, float freCallback = 0.5f,
+        int MaxCoroutine = 5, bool IsSameNameDownload = false);
+    /// Each attempt fetches what the fragment still lacks into its place in the file.
+    static void HttpGetRequestRangFile(std::string url, std::string savePath, std::shared_ptr<DownFlagment> flagment,
+        Action callback, int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr,
+        const Ref<engine::Script>& behaviour = nullptr, int TimeOut = kFileTimeOut,
+        RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
     static void HttpGetRequestContentLength(std::string url, LengthCallback callback,
                                             int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr,
                                             const Ref<engine::Script>& behaviour = nullptr,
