@@ -16,10 +16,10 @@
 #include "frame/core/event/EventManager.h"
 #include "frame/core/routine/VesselCoroutine.h"
 #include "frame/core/service/ShaderManager.h"
+#include "frame/net/image/DownloadService.h"
 #include "frame/ui/stage/BaseStage.h"
 #include "frame/ui/stage/SceneLoader.h"
 #include "frame/ui/stage/StageRunner.h"
-#include "frame/net/image/DownloadService.h"
 #include "runtime/Immortal.h"
 
 namespace qz {

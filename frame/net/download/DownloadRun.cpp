@@ -1,13 +1,13 @@
 #include "frame/net/download/DownloadRun.h"
 
+#include "engine/platform/Application.h"
 #include "engine/platform/MainThread.h"
 #include "frame/core/app/SystemManager.h"
+#include "frame/core/io/FileUtils.h"
 #include "frame/core/log/Log.h"
 #include "frame/core/thread/ProxyThread.h"
 #include "frame/net/download/DownloadTask.h"
 #include "frame/net/download/HttpDownloader.h"
-#include "frame/core/io/FileUtils.h"
-#include "engine/platform/Application.h"
 
 namespace qz {
 namespace {
@@ -168,7 +168,8 @@ std::optional<std::string> DownloadRun::MoveIntoPlace() {
 
 bool DownloadRun::HasRightChecksum() const {
     if (arguments_.verifyCRC == 0) return true;
-    const std::uint32_t crc = FileUtils::getCRC(files_.tempPath);
+    std::uint32_t crc = 0;
+    TryFileOperation("Read", files_.tempPath, [&] { crc = FileUtils::getCRC(files_.tempPath); });
     if (crc == arguments_.verifyCRC) return true;
     Log::Error("[HttpDownloadService]Fail verifyCRC:{0:X8}, crc:{1:X8} tempPath:{2} URL:{3}", arguments_.verifyCRC, crc,
                files_.tempPath, arguments_.fileURL);

@@ -9,10 +9,11 @@ namespace qz {
 void FlagmentHandlerScriptFile::ReceiveContentLengthHeader(std::uint64_t contentLength) {
     contentLength_ = contentLength;
     if (!IsAnswerToRange()) {
-        Log::Warn("[DownloadHandlerScriptFile] ReceiveContentLengthHeader Error contentLength:{0} mFlagmentIndex:{1} "
-                  "responseCode:{2} Content-Type:{3}",
-                  contentLength, flagment_->mFlagmentIndex, request_->ResponseCode(),
-                  request_->GetResponseHeader("Content-Type"));
+        Log::Warn(
+            "[DownloadHandlerScriptFile] ReceiveContentLengthHeader Error contentLength:{0} mFlagmentIndex:{1} "
+            "responseCode:{2} Content-Type:{3}",
+            contentLength, flagment_->mFlagmentIndex, request_->ResponseCode(),
+            request_->GetResponseHeader("Content-Type"));
         return;
     }
     if (!file_) file_ = HttpDownloader::OpenForFlagment(savePath_, *flagment_);

@@ -211,11 +211,15 @@ void HttpRequestService::HttpGetRequestFile(std::string url, std::string savePat
 }
 
 void HttpRequestService::HttpGetRequestFileMultiCoroutine(std::string url, std::string savePath, std::int64_t totalSize,
-        Action callback, ProgressCallback progressCallback, int retryTimes, TextCallback errorcall,
-        const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader,
-        float freCallback, int MaxCoroutine, bool IsSameNameDownload) {
-    const MultiRequestDownload::Arguments arguments{url, std::move(savePath), callback, progressCallback, retryTimes,
-        errorcall, behaviour, TimeOut, getResponseHeader, setRequestHeader, freCallback, MaxCoroutine, IsSameNameDownload};
+                                                          Action callback, ProgressCallback progressCallback,
+                                                          int retryTimes, TextCallback errorcall,
+                                                          const Ref<engine::Script>& behaviour, int TimeOut,
+                                                          RequestHook getResponseHeader, RequestHook setRequestHeader,
+                                                          float freCallback, int MaxCoroutine,
+                                                          bool IsSameNameDownload) {
+    const MultiRequestDownload::Arguments arguments{
+        url,     std::move(savePath), callback,         progressCallback, retryTimes,   errorcall,         behaviour,
+        TimeOut, getResponseHeader,   setRequestHeader, freCallback,      MaxCoroutine, IsSameNameDownload};
     const auto start = [arguments](std::int64_t size) { New<MultiRequestDownload>(arguments, size)->Start(); };
     if (totalSize > 0) return start(totalSize);
     HttpGetRequestContentLength(std::move(url), start, retryTimes, errorcall, behaviour, DefaultTimeOut,
@@ -223,14 +227,17 @@ void HttpRequestService::HttpGetRequestFileMultiCoroutine(std::string url, std::
 }
 
 void HttpRequestService::HttpGetRequestRangFile(std::string url, std::string savePath,
-        std::shared_ptr<DownFlagment> flagment, Action callback, int retryTimes, TextCallback errorcall,
-        const Ref<engine::Script>& behaviour, int TimeOut, RequestHook getResponseHeader, RequestHook setRequestHeader) {
+                                                std::shared_ptr<DownFlagment> flagment, Action callback, int retryTimes,
+                                                TextCallback errorcall, const Ref<engine::Script>& behaviour,
+                                                int TimeOut, RequestHook getResponseHeader,
+                                                RequestHook setRequestHeader) {
     const auto prepare = [=](const Request& request) {
         request->downloadHandler = New<FlagmentHandlerScriptFile>(savePath, flagment, request);
         request->SetRequestHeader("Range", Format("bytes={0}-{1}", flagment->NextOffset(), flagment->mEndRange));
         if (setRequestHeader) setRequestHeader(request);
     };
-    HttpRequestMethod(std::move(url), "GET", callback, retryTimes, errorcall, behaviour, TimeOut, getResponseHeader, prepare);
+    HttpRequestMethod(std::move(url), "GET", callback, retryTimes, errorcall, behaviour, TimeOut, getResponseHeader,
+                      prepare);
 }
 
 void HttpRequestService::HttpGetRequestContentLength(std::string url, LengthCallback callback, int retryTimes,

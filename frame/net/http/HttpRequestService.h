@@ -99,15 +99,18 @@ public:
     /// left. A `totalSize` that is not positive is asked of the server. `freCallback` is the seconds between progress
     /// reports, each of which also saves the progress.
     static void HttpGetRequestFileMultiCoroutine(std::string url, std::string savePath, std::int64_t totalSize,
-        Action callback, ProgressCallback progressCallback = nullptr, int retryTimes = kDefaultRetryTimes,
-        TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr, int TimeOut = kFileTimeOut,
-        RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr, float freCallback = 0.5f,
-        int MaxCoroutine = 5, bool IsSameNameDownload = false);
+                                                 Action callback, ProgressCallback progressCallback = nullptr,
+                                                 int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr,
+                                                 const Ref<engine::Script>& behaviour = nullptr,
+                                                 int TimeOut = kFileTimeOut, RequestHook getResponseHeader = nullptr,
+                                                 RequestHook setRequestHeader = nullptr, float freCallback = 0.5f,
+                                                 int MaxCoroutine = 5, bool IsSameNameDownload = false);
     /// Each attempt fetches what the fragment still lacks into its place in the file.
     static void HttpGetRequestRangFile(std::string url, std::string savePath, std::shared_ptr<DownFlagment> flagment,
-        Action callback, int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr,
-        const Ref<engine::Script>& behaviour = nullptr, int TimeOut = kFileTimeOut,
-        RequestHook getResponseHeader = nullptr, RequestHook setRequestHeader = nullptr);
+                                       Action callback, int retryTimes = kDefaultRetryTimes,
+                                       TextCallback errorcall = nullptr, const Ref<engine::Script>& behaviour = nullptr,
+                                       int TimeOut = kFileTimeOut, RequestHook getResponseHeader = nullptr,
+                                       RequestHook setRequestHeader = nullptr);
     static void HttpGetRequestContentLength(std::string url, LengthCallback callback,
                                             int retryTimes = kDefaultRetryTimes, TextCallback errorcall = nullptr,
                                             const Ref<engine::Script>& behaviour = nullptr,

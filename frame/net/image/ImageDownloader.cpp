@@ -23,9 +23,7 @@ void RetainFor(const Ref<QZBehaviour>& behaviour, const std::shared_ptr<LoadedAs
     Log::Error("[ImageDownloader]LoadFromCacheOrDownloadToBehaviour ERROR: behaviour is null url:" + url);
 }
 
-void Delete(const std::string& path) try {
-    RemoveFile(path);
-} catch (const IOException& error) {
+void Delete(const std::string& path) try { RemoveFile(path); } catch (const IOException& error) {
     Log::Warn("[ImageDownloader]Delete {0} error:{1}", path, error.Message());
 }
 
@@ -43,8 +41,7 @@ void ImageDownloader::LoadFromCacheOrDownloadToBehaviour(const std::string& url,
                                                          const ImageCallback& callback, bool isAgainLoad,
                                                          const std::string& fileName,
                                                          const Ref<QZBehaviour>& behaviour) {
-    const auto answer = [=](const Handle& handle, const Error& error) {
-        const Image image = handle ? handle->GetAsset<engine::Texture2D>() : nullptr;
+    const auto answer = [=](const Handle& handle, const Image& image, const Error& error) {
         if (image) RetainFor(behaviour, handle, url);
         if (error || !image) {
             Log::Error("[ImageDownloader]LoadFromCacheOrDownloadToBehaviour {0}ERROR: {1} url:{2}",
@@ -57,10 +54,10 @@ void ImageDownloader::LoadFromCacheOrDownloadToBehaviour(const std::string& url,
 
 void ImageDownloader::PreDownloadFromHttp(const std::string& url, const std::string& fileName,
                                           const FileCallback& callback) {
-    const auto answer = [=](const Handle&, const Error& error) {
+    const auto answer = [=](const Handle&, const Image&, const Error& error) {
         if (callback) callback(url, error);
     };
-    if (CheckInCache(url, fileName)) return answer(nullptr, std::nullopt);
+    if (CheckInCache(url, fileName)) return answer(nullptr, nullptr, std::nullopt);
     LoadFromCacheOrDownload(url, true, {nullptr, answer}, false, fileName);
 }
 
@@ -68,7 +65,8 @@ void ImageDownloader::LoadFromCacheOrDownload(std::string url, bool cacheInMemor
                                               std::string fileName) {
     if (url.empty()) return;
     const std::string path = GetLocalPath(url, fileName);
-    if (path.empty()) return waiter.answer(nullptr, "The file name leads out of the cache folder: " + fileName);
+    if (path.empty())
+        return waiter.answer(nullptr, nullptr, "The file name leads out of the cache folder: " + fileName);
 
     const auto self = Shared(this);
     const bool wasPending = pending_.Contains(url);
@@ -125,7 +123,9 @@ void ImageDownloader::DoCallback(const std::string& url, const Handle& handle, c
                           error.Message());
     }
     pending_.Remove(url);
-    for (const Waiter& waiter : waiters) QZCallback::CallActionWithTryCatch([&] { waiter.answer(handle, err); });
+    // Taken once, since a callback may release the handle before the others have had their turn.
+    const Image image = handle ? handle->GetAsset<engine::Texture2D>() : nullptr;
+    for (const Waiter& waiter : waiters) QZCallback::CallActionWithTryCatch([&] { waiter.answer(handle, image, err); });
 }
 
 void ImageDownloader::UnLoad(const std::string& url, const ImageCallback& callback) {

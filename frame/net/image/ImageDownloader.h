@@ -68,7 +68,7 @@ private:
     struct Waiter {
         /// What UnLoad knows it by.
         ImageCallback callback;
-        Delegate<void(const Handle& handle, const std::optional<std::string>& error)> answer;
+        Delegate<void(const Handle& handle, const Image& image, const std::optional<std::string>& error)> answer;
     };
 
     void LoadFromCacheOrDownload(std::string url, bool cacheInMemory, Waiter waiter, bool isAgainLoad,
