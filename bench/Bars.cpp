@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "runtime/io/File.h"
+#include "runtime/text/Parse.h"
+#include "runtime/text/Regex.h"
+
 namespace {
 
 thread_local std::int64_t allocations = 0;
@@ -93,6 +97,10 @@ std::int64_t CountAllocations(const Action& work) {
     const std::int64_t before = allocations;
     work();
     return allocations - before;
+}
+
+double PeakMiB() {
+    return Parse<double>(Regex(R"(VmHWM:\s+(\d+))").Find(ReadTextFile("/proc/self/status"))->Group(1).value) / 1024;
 }
 
 bool Register(const char* name, void (*body)()) {

@@ -25,6 +25,8 @@ void Note(const std::string& what, double figure, const std::string& unit);
 double BestSeconds(int runs, const Action& work);
 /// How often the calling thread called operator new during `work`.
 std::int64_t CountAllocations(const Action& work);
+/// The most memory that the process has held so far.
+double PeakMiB();
 
 bool Register(const char* name, void (*body)());
 

@@ -5,8 +5,6 @@
 #include "client/patch/PatchFormat.h"
 #include "client/patch/PatchWriter.h"
 #include "runtime/io/Compression.h"
-#include "runtime/text/Parse.h"
-#include "runtime/text/Regex.h"
 #include "tests/support/TempFolder.h"
 
 namespace qz::bench {
@@ -25,10 +23,6 @@ Bytes Changed(Bytes bytes, std::mt19937& random) {
     for (std::size_t run = 0; run < bytes.size() / 10'000; ++run)
         std::generate_n(&bytes[random() % (bytes.size() - 100)], 100, std::ref(random));
     return bytes;
-}
-
-double PeakMiB() {
-    return Parse<double>(Regex(R"(VmHWM:\s+(\d+))").Find(ReadTextFile("/proc/self/status"))->Group(1).value) / 1024;
 }
 
 QZ_BENCHMARK(PatchSize) {
