@@ -50,6 +50,17 @@ private:
     OrderedMap<Ref<Object>, std::shared_ptr<EventObserver>> _DicEventObserver;
 };
 
+/// How a T names its event and travels in it. Game-server messages have theirs in frame/net/game/MessageType.h.
+template <class T>
+struct TypedEvent;
+
+template <detail::Referable T>
+struct TypedEvent<T> {
+    static std::string Name() { return TypeOf<T>().FullName(); }
+    static Value Pack(const std::shared_ptr<T>& obj) { return obj; }
+    static std::shared_ptr<T> Unpack(const Value& argument) { return argument.As<std::shared_ptr<T>>(); }
+};
+
 /// Events that are named after the full name of a type, and carry one value of it.
 class EventCenterExtension {
 public:
@@ -58,19 +69,24 @@ public:
     static void listen(EventCenter& eventCenter, const std::string& eventName,
                        Delegate<void(std::shared_ptr<T>)> action, const Ref<Object>& target) {
         EventNotifyCallback listener;
-        if (action) listener = [action](const EventListArgs& args) { action(args[0].As<std::shared_ptr<T>>()); };
+        if (action) listener = [action](const EventListArgs& args) { action(TypedEvent<T>::Unpack(args[0])); };
         eventCenter.listen(eventName, std::move(listener), target);
     }
     template <class T>
     static void listen(EventCenter& eventCenter, Delegate<void(std::shared_ptr<T>)> action, const Ref<Object>& target) {
-        listen<T>(eventCenter, TypeOf<T>().FullName(), std::move(action), target);
+        listen<T>(eventCenter, TypedEvent<T>::Name(), std::move(action), target);
     }
 
     template <class T>
     static void trigger(EventCenter& eventCenter, const std::shared_ptr<T>& obj) {
-        trigger(eventCenter, TypeOf<T>(), obj);
+        eventCenter.trigger(TypedEvent<T>::Name(), TypedEvent<T>::Pack(obj));
     }
     static void trigger(EventCenter& eventCenter, const Type& type, const Value& obj) {
+        eventCenter.trigger(type.FullName(), obj);
+    }
+    /// For a MessageType and its message, as the connection's message event gives them.
+    template <class Kind>
+    static void trigger(EventCenter& eventCenter, const Kind& type, const typename Kind::Instance& obj) {
         eventCenter.trigger(type.FullName(), obj);
     }
 };

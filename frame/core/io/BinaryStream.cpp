@@ -39,6 +39,11 @@ void BinaryWriter::Write(int value) {
     stream_->Write(bytes);
 }
 
+void BinaryWriter::WriteInt64(std::int64_t value) {
+    Write(static_cast<int>(value));
+    Write(static_cast<int>(value >> 32));
+}
+
 void BinaryWriter::Write(std::string_view value) {
     Bytes bytes;
     std::size_t length = value.size();
@@ -52,6 +57,11 @@ void BinaryWriter::Write(std::string_view value) {
 int BinaryReader::ReadInt32() {
     const Bytes bytes = ReadBytes(4);
     return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24;
+}
+
+std::int64_t BinaryReader::ReadInt64() {
+    const std::uint32_t low = ReadInt32();
+    return static_cast<std::int64_t>(ReadInt32()) << 32 | low;
 }
 
 std::string BinaryReader::ReadString() {

@@ -14,12 +14,14 @@ using FileStream = std::shared_ptr<File>;
 
 FileStream OpenFileStream(const std::string& path, FileMode mode, FileAccess access);
 
-/// Writes integers as 4 bytes, little-endian, and texts as their byte count in 7-bit groups followed by their UTF-8.
+/// Writes integers as 4 or 8 bytes, little-endian, and texts as their byte count in 7-bit groups followed by their
+/// UTF-8.
 class BinaryWriter {
 public:
     explicit BinaryWriter(FileStream stream) : stream_(std::move(stream)) {}
 
     void Write(int value);
+    void WriteInt64(std::int64_t value);
     void Write(std::string_view value);
     void Close() { stream_->Close(); }
 
@@ -33,6 +35,7 @@ public:
     explicit BinaryReader(FileStream stream) : stream_(std::move(stream)) {}
 
     int ReadInt32();
+    std::int64_t ReadInt64();
     std::string ReadString();
     void Close() { stream_->Close(); }
 
