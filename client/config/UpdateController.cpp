@@ -1,6 +1,7 @@
 #include "client/config/UpdateController.h"
 
 #include "frame/core/util/TimeUtil.h"
+#include "frame/ui/dialog/DialogUtils.h"
 
 namespace qz {
 namespace {
@@ -58,6 +59,7 @@ Routine UpdateController::WaitForCompleted() {
 
 void UpdateController::ShowRetryDialog() {
     Dispose();
+    DialogUtils::showReconnectionDialog();
 }
 
 void UpdateController::Dispose() {

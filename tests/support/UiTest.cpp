@@ -1,6 +1,7 @@
 #include "tests/support/UiTest.h"
 
 #include "engine/assets/Resources.h"
+#include "frame/ui/dialog/UIOverlay.h"
 
 namespace qz::test {
 
@@ -11,7 +12,11 @@ Ref<SystemManager> StartUi(Sandbox& sandbox, TestContent content) {
     const Ref<GameObject> object = Instantiate(Resources::Load<GameObject>("QZFrame/GameContext"));
     object->SetName("Application");
     const Ref<SystemManager> system = object->AddComponent<QZApplication>()->CreateSystemManager<SystemManager>();
-    return sandbox.StepUntil([&] { return system->initialized; }) ? system : nullptr;
+    if (!sandbox.StepUntil([&] { return system->initialized; })) return nullptr;
+    const Ref<GameContext> context = object->GetComponent<GameContext>();
+    system->PopManager->Initialize(context->PopList->GetTransform());
+    UIOverlay::Instance().SetTopCanvas(context->UIList->GetComponent<Canvas>());
+    return system;
 }
 
 Ref<BaseStage> EnterStage(Sandbox& sandbox, const Type& stageType) {

@@ -21,6 +21,7 @@
 #include "frame/ui/stage/SceneLoader.h"
 #include "frame/ui/stage/StageRunner.h"
 #include "runtime/Immortal.h"
+#include "frame/ui/popup/PopManager.h"
 
 namespace qz {
 
@@ -55,6 +56,7 @@ MainThreadTask& SystemManager::MainThreadTask = TheMainThreadTask();
 void SystemManager::Awake() {
     QZBehaviour::Awake();
     Instance_ = this;
+    PopManager = New<qz::PopManager>();
     Application::Get().lowMemory += {this, &SystemManager::OnLowMemory};
     engine::KeepAcrossScenes(GetGameObject());
 }
@@ -130,6 +132,13 @@ Ref<IStage> SystemManager::GetStage() {
 std::optional<std::string> SystemManager::GetStageName() {
     const Ref<BaseStage> stage = Cast<BaseStage>(GetStage());
     return stage ? std::optional(stage->stageName) : std::nullopt;
+}
+
+std::shared_ptr<PopLayout> SystemManager::ShowDialog(const Type& panelType, bool mode) {
+    const auto pop = New<PopLayout>(mode);
+    pop->setContent(panelType, std::nullopt, PopManager);
+    pop->show(PopManager);
+    return pop;
 }
 
 void SystemManager::EnterGame() {

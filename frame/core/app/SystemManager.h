@@ -8,6 +8,8 @@ namespace qz {
 
 class GameObjectPoolManager;
 class IStage;
+class PopLayout;
+class PopManager;
 
 /// The root of the framework, one per process: it starts the services, runs the task queues and keeps the server's
 /// time. The client's subclass adds its own start-up steps and its first stage.
@@ -27,6 +29,8 @@ public:
     /// Static and never destroyed, so that a worker can post to it at any time without touching the manager.
     static qz::MainThreadTask& MainThreadTask;
 
+    /// The system pop-up layer. The client gives it its root.
+    std::shared_ptr<qz::PopManager> PopManager;
     /// The one set on the application object, if any.
     Ref<qz::GameObjectPoolManager> GameObjectPoolManager;
 
@@ -51,6 +55,12 @@ public:
     /// Both give none while there is no current stage.
     static Ref<IStage> GetStage();
     static std::optional<std::string> GetStageName();
+
+    /// Shows a pop-up with a panel of class T, which decides what to load, in the system layer.
+    template <class T>
+    std::shared_ptr<PopLayout> ShowDialog(bool mode = true) {
+        return ShowDialog(TypeOf<T>(), mode);
+    }
 
     /// Starts EnterFirstStage, which may be before start-up has finished.
     virtual void EnterGame();
@@ -110,6 +120,7 @@ protected:
 
 private:
     Routine StartService(const Type& type);
+    std::shared_ptr<PopLayout> ShowDialog(const Type& panelType, bool mode);
 
     static Ref<SystemManager> Instance_;
     static const DateTime dateTime1970;

@@ -6,6 +6,8 @@
 #include "frame/core/camera/QZCameraTargetFocus.h"
 #include "frame/core/log/Log.h"
 #include "frame/core/routine/VesselCoroutine.h"
+#include "frame/ui/popup/PopManager.h"
+#include "widgets/render/blur/BlurBackground.h"
 
 namespace qz {
 
@@ -21,6 +23,9 @@ void QZCameraManager::InitSceneCamera(const Ref<engine::GameObject>& camParent) 
     UICamera = camera;
     _camCtrlTrans = camera->GetTransform()->Parent();
     _currentCamCtrl = GetCameraController<QZCameraController>();
+    for (const Ref<PopManager>& layer : {PopManager::OfSystem(), PopManager::OfCurrentStage()}) {
+        if (layer && layer->blur) layer->blur->targetCameraObj = camera->GetGameObject();
+    }
 }
 
 void QZCameraManager::CameraFocusTarget(const Ref<engine::Transform>& target, float distance) {

@@ -54,6 +54,8 @@ void BaseStage::Initialize() {
     FindStandardChildren();
     UseMainCamera();
     PanelMgr.Initialize(UIList);
+    PopMgr->Initialize(PopList);
+    popStackMgr = GetGameObject()->GetOrAddComponent<PopLayoutStackMgr>();
 }
 
 void BaseStage::FindStandardChildren() {
@@ -100,6 +102,8 @@ Routine BaseStage::LoadStage() {
     co_yield WaitForEndOfFrame();
     co_yield buildUI();
     SetStage_Loaded(true);
+    PopMgr->HideCurStageDelegate = {this, &BaseStage::HideStageUIListAndScene};
+    PopMgr->ShowCurStageDelegate = {this, &BaseStage::ShowStageUIListAndScene};
 }
 
 Routine BaseStage::OnLoadRes() {
@@ -138,7 +142,18 @@ void BaseStage::ReleaseBundleFromStage(const std::string& bundlePath) {
     Services::GetAssetService()->UnloadAssetBundle(bundlePath);
 }
 
+void BaseStage::OnDestroy() {
+    if (PopMgr) {
+        PopMgr->NotifyAddPopLayout.Clear();
+        PopMgr->NotifyRemovePopLayout.Clear();
+        PopMgr->RemoveAllDialog();
+        PopMgr = nullptr;
+    }
+    UIPanel::OnDestroy();
+}
+
 void BaseStage::Release() {
+    if (const Ref<PopLayoutStackMgr> queue = std::exchange(popStackMgr, nullptr)) queue->Clear();
     _Services.Clear();
     DisposeReleaseList();
     Services::GetAssetService()->UnloadUnusedLoadedAsset();

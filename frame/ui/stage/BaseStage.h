@@ -4,6 +4,8 @@
 #include "frame/ui/stage/IServiceContainer.h"
 #include "frame/ui/stage/IStage.h"
 #include "runtime/OrderedMap.h"
+#include "frame/ui/popup/PopLayoutStackMgr.h"
+#include "frame/ui/popup/PopManager.h"
 
 namespace qz {
 
@@ -20,6 +22,10 @@ public:
     Ref<engine::Transform> UIList;
     Ref<engine::Transform> PopList;
     PanelManager PanelMgr;
+    /// Its pop-up layer, until it is destroyed.
+    std::shared_ptr<PopManager> PopMgr = New<PopManager>();
+    /// Its pop-up queue, from Initialize to Release.
+    Ref<PopLayoutStackMgr> popStackMgr;
 
     /// Makes the object transparent. It still takes input.
     static void HideByCanvasGroup(const Ref<engine::GameObject>& go);
@@ -49,6 +55,20 @@ public:
 
     Ref<UIPanel> AddPanel(const std::optional<PanelDescriptor>& panelDesc = {}) { return PanelMgr.AddPanel(panelDesc); }
 
+    /// Shows a pop-up with a panel of class T in this stage's layer.
+    template <std::derived_from<UIPanel> T = UIPanel>
+    std::shared_ptr<PopLayout> ShowDialog(const std::optional<PanelDescriptor>& panelDesc = {}, bool mode = true,
+                                          bool isNeedBlur = false, bool isNeedAlpha = true,
+                                          bool hideWhenNewDialog = true) {
+        const auto pop = New<PopLayout>(mode);
+        if (const Ref<T> panel = pop->setContent<T>(panelDesc, PopMgr)) panel->DisposeNotify = {pop.get(), &PopLayout::Dispose};
+        pop->isBlurBackGround = isNeedBlur;
+        pop->isAlphaMask = isNeedAlpha;
+        pop->HideWhenNewDialog = hideWhenNewDialog;
+        pop->show(PopMgr);
+        return pop;
+    }
+
     /// The handle is released with the stage.
     template <class T>
     std::shared_ptr<LoadedAsset> LoadAssetToStage(const std::string& bundlePath, const std::string& assetName,
@@ -61,6 +81,8 @@ public:
 protected:
     BaseStage() = default;
 
+    /// Disposes its pop-ups.
+    void OnDestroy() override;
     /// For a stage that is loaded like a panel.
     Routine OnLoadRes() override;
     virtual void SetStage_Loaded(bool loaded) { stageLoaded_ = loaded; }

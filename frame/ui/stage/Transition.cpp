@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "frame/assets/service/IAssetService.h"
+#include "frame/ui/popup/PopLayout.h"
 
 namespace qz {
 
@@ -30,6 +31,9 @@ void Transition::OnResLoaded() {
 }
 
 void Transition::Hide() {
+    for (const auto& pop : std::exchange(popLayoutList, {})) {
+        if (pop) pop->Dispose();
+    }
     EventRaise(STAGE_STEP::STAGE_STEP_HIDE);
 }
 

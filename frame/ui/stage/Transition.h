@@ -5,6 +5,7 @@
 namespace qz {
 
 class LoadedAsset;
+class PopLayout;
 
 /// The default transition: it keeps the transition templates loaded and passes the steps on to its listeners, who
 /// decide what to show. Disabled at first.
@@ -37,6 +38,10 @@ public:
     void Show() override {}
     void Hide() override;
     void NotifyStageStep(STAGE_STEP step) override;
+
+protected:
+    /// What a subclass shows during a switch. Hide disposes them.
+    std::vector<std::shared_ptr<PopLayout>> popLayoutList;
 
 private:
     std::shared_ptr<LoadedAsset> LoadTemplate(const std::string& name);

@@ -6,6 +6,7 @@
 #include "frame/core/model/InstanceManager.h"
 #include "frame/core/scene/GameObjectExtension.h"
 #include "frame/ui/stage/BaseStage.h"
+#include "frame/ui/popup/PopLayout.h"
 
 namespace qz {
 
@@ -137,7 +138,7 @@ void QZViewBehaviour::Show(bool visiable) {
 }
 
 void QZViewBehaviour::Dispose() {
-    if (Destroyed) return;
+    if (Destroyed || PopLayout::Close(GetTransform())) return;
     if (const Ref<UIPanel> panel = OwnPanel()) panel->Dispose();
 }
 

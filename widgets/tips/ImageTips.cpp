@@ -1,0 +1,44 @@
+#include "widgets/tips/ImageTips.h"
+
+#include "engine/render/Camera.h"
+
+namespace qz {
+
+using namespace engine;
+
+Ref<ImageTips> ImageTips::CreateImageTips(const Ref<Transform>& parent) {
+    const Ref<ImageTips> tips = GameObject::Create("ImageTips", parent)->AddComponent<ImageTips>();
+    tips->Init();
+    return tips;
+}
+
+void ImageTips::Init() {
+    if (std::exchange(_init, true)) return;
+    if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>(true)) {
+        _distanceCanvasPlane = canvas->PlaneDistance();
+        _guiCamera = canvas->EventCamera();
+    }
+    _uiImage = GetGameObject()->GetOrAddComponent<Image>();
+    _rectTransform = GetRectTransform();
+    HideTooltip();
+}
+
+void ImageTips::SetTooltip(std::shared_ptr<Sprite> image, Vector3 pointerPos, TipsAnchor anchor, float offsetX, float offsetY) {
+    Init();
+    _mousePosition = pointerPos;
+    _tipsAnchor = anchor;
+    xShift = offsetX;
+    YShift = offsetY;
+    _uiImage->SetSprite(std::move(image));
+    _uiImage->SetNativeSize();
+    Place();
+    GetGameObject()->SetActive(true);
+}
+
+void ImageTips::Place() {
+    const Vector3 point = PointBesideTip(*_rectTransform, _mousePosition, _guiCamera, _distanceCanvasPlane);
+    const Vector2 reach = _rectTransform->GetRect().Size() / 2.f + Vector2(xShift, YShift);
+    _rectTransform->SetLocalPosition(point + Vector3(TipDirection(_tipsAnchor, TipsAnchor::Center) * reach, 0));
+}
+
+}  // namespace qz
