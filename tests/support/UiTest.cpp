@@ -14,7 +14,7 @@ Ref<SystemManager> StartUi(Sandbox& sandbox, TestContent content) {
     const Ref<SystemManager> system = object->AddComponent<QZApplication>()->CreateSystemManager<SystemManager>();
     if (!sandbox.StepUntil([&] { return system->initialized; })) return nullptr;
     const Ref<GameContext> context = object->GetComponent<GameContext>();
-    system->PopManager->Initialize(context->PopList->GetTransform());
+    system->PopManager->Initialize(context->PopList);
     UIOverlay::Instance().SetTopCanvas(context->UIList->GetComponent<Canvas>());
     return system;
 }

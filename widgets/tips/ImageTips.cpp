@@ -23,7 +23,8 @@ void ImageTips::Init() {
     HideTooltip();
 }
 
-void ImageTips::SetTooltip(std::shared_ptr<Sprite> image, Vector3 pointerPos, TipsAnchor anchor, float offsetX, float offsetY) {
+void ImageTips::SetTooltip(std::shared_ptr<Sprite> image, Vector3 pointerPos, TipsAnchor anchor, float offsetX,
+                           float offsetY) {
     Init();
     _mousePosition = pointerPos;
     _tipsAnchor = anchor;

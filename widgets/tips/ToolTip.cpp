@@ -99,7 +99,8 @@ void ToolTip::Place() {
     const bool isAutomatic = _tipsAnchor == TipsAnchor::AutoAnchor;
     for (int axis = 0; isAutomatic && axis < 2; ++axis) {
         const float reach = size[axis] + shift[axis];
-        if (point[axis] + reach > _canvasUpperRight[axis] && point[axis] - reach >= _canvasLowerLeft[axis]) direction[axis] = -1;
+        if (point[axis] + reach > _canvasUpperRight[axis] && point[axis] - reach >= _canvasLowerLeft[axis])
+            direction[axis] = -1;
     }
     Vector2 centre = Vector2(point) + direction * (size / 2.f + shift);
     if (!isAutomatic) centre.y = std::max(centre.y, _canvasLowerLeft.y + height / 2);
@@ -115,7 +116,8 @@ void ToolTip::HideTooltip() {
 
 Ref<GameObject> ToolTip::CopyPanel() const {
     const Ref<RectTransform> panel = _rectTransform->GetChild(0)->GetRectTransform();
-    const Ref<RectTransform> copy = Instantiate(panel->GetGameObject(), _rectTransform->Parent(), true)->GetRectTransform();
+    const Ref<RectTransform> copy =
+        Instantiate(panel->GetGameObject(), _rectTransform->Parent(), true)->GetRectTransform();
     copy->SetLocalScale(Vector3(1));
     if (copy->ChildCount() > 0) copy->GetChild(0)->SetLocalScale(panel->LocalScale());
     // A panel that is stretched over the bubble would otherwise stretch over the bubble's parent.

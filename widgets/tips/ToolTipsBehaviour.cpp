@@ -28,7 +28,8 @@ void ToolTipsBehaviour::SetTipsEnable(bool enable) {
     if (!_tipsContent) _tipsContent = GetComponent<ITipsContent>();
     if (!_tipsContent || !ToolTip) return;
     if (!enable) return ToolTip->HideTooltip();
-    ToolTip->SetTooltip(_tipsContent->TipsText(), _pointerPos, _tipsContent->Anchor(), AutoClose, OffsetX, OffsetY, true, kLifeSeconds);
+    ToolTip->SetTooltip(_tipsContent->TipsText(), _pointerPos, _tipsContent->Anchor(), AutoClose, OffsetX, OffsetY,
+                        true, kLifeSeconds);
 }
 
 void ToolTipsBehaviour::OnPointerDown(engine::PointerEventData& event) {

@@ -17,11 +17,11 @@
 #include "frame/core/routine/VesselCoroutine.h"
 #include "frame/core/service/ShaderManager.h"
 #include "frame/net/image/DownloadService.h"
+#include "frame/ui/popup/PopManager.h"
 #include "frame/ui/stage/BaseStage.h"
 #include "frame/ui/stage/SceneLoader.h"
 #include "frame/ui/stage/StageRunner.h"
 #include "runtime/Immortal.h"
-#include "frame/ui/popup/PopManager.h"
 
 namespace qz {
 

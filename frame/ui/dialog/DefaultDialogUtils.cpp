@@ -30,7 +30,8 @@ struct DefaultTemplate {
 
 }  // namespace
 
-void DefaultDialogUtils::InitDefaultDialogUI(std::optional<std::string> assetBundle, std::optional<std::string> resName) {
+void DefaultDialogUtils::InitDefaultDialogUI(std::optional<std::string> assetBundle,
+                                             std::optional<std::string> resName) {
     DefaultTemplate& current = DefaultTemplate::Get();
     const std::scoped_lock lock(current.mutex);
     current.DefaultDialog_assetBundle = std::move(assetBundle);
@@ -42,7 +43,8 @@ std::shared_ptr<Dialog> DefaultDialogUtils::ShowTxtDialog(std::string txt, bool 
                                                           bool only_confirm) {
     const auto [assetBundle, resName] = DefaultTemplate::Get().Read();
     if (!assetBundle || !resName) {
-        Log::Error("DefaultDialogUtils.ShowTxtDialog assetBundle:{0} resName:{1}", assetBundle.value_or(""), resName.value_or(""));
+        Log::Error("DefaultDialogUtils.ShowTxtDialog assetBundle:{0} resName:{1}", assetBundle.value_or(""),
+                   resName.value_or(""));
         return nullptr;
     }
     const auto dialog = New<Dialog>(*assetBundle, *resName, "", mode, only_confirm);

@@ -23,7 +23,8 @@ void Dialog::Answer(const Action& listener) {
 
 void Dialog::setText(std::string text, std::optional<std::string> title) {
     if (!QZApplication::IsMainThread()) {
-        SystemManager::MainThreadTask.AddTaskInMainThread([self = Shared(this), text, title] { self->setText(text, title); });
+        SystemManager::MainThreadTask.AddTaskInMainThread(
+            [self = Shared(this), text, title] { self->setText(text, title); });
     } else if (IsInited) {
         setTextOnGameObject(text, title);
     } else {
@@ -50,7 +51,8 @@ void Dialog::NotifyLoaded() {
 
     const Ref<GameObjectList> parts = GetScript<GameObjectList>();
     if (!parts) return;
-    for (const auto& [name, shown] : {std::pair("confirm", !no_confirm), {"cancel", !only_confirm}, {"close", hasCloseButton}}) {
+    for (const auto& [name, shown] :
+         {std::pair("confirm", !no_confirm), {"cancel", !only_confirm}, {"close", hasCloseButton}}) {
         if (const Ref<GameObject> button = parts->Find(name)) button->SetActive(shown);
     }
 }

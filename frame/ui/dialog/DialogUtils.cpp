@@ -30,10 +30,10 @@ void SetButtonText(const GameObjectList& parts, std::string_view name, const Dia
 
 }  // namespace
 
-DialogUtils::Shown DialogUtils::ShowDialogCustom(std::string txt, bool mode, Action confirmCallBack, Caption comfirmText,
-                                                 Action cancelCallBack, Caption cancelText, bool only_confirm,
-                                                 bool hasCloseButton, Action closeCallBack, bool isSystemDialog,
-                                                 bool isBlurBg) {
+DialogUtils::Shown DialogUtils::ShowDialogCustom(std::string txt, bool mode, Action confirmCallBack,
+                                                 Caption comfirmText, Action cancelCallBack, Caption cancelText,
+                                                 bool only_confirm, bool hasCloseButton, Action closeCallBack,
+                                                 bool isSystemDialog, bool isBlurBg) {
     const CommonUiAsset& small = Dialog_Confirm_Cancel_UI_Define;
     return Show(small.assetBundle, small.resName, mode, [=](Dialog& dialog) {
         dialog.confirmListener = confirmCallBack;
@@ -45,7 +45,8 @@ DialogUtils::Shown DialogUtils::ShowDialogCustom(std::string txt, bool mode, Act
         dialog.isBlurBackGround = isBlurBg;
         dialog.setText(txt);
         if (!comfirmText && !cancelText) return;
-        dialog.AddNotifyLoadedCB([=](const std::shared_ptr<PopLayout>& pop) { setDlgBtnText(pop, comfirmText, cancelText); });
+        dialog.AddNotifyLoadedCB(
+            [=](const std::shared_ptr<PopLayout>& pop) { setDlgBtnText(pop, comfirmText, cancelText); });
     });
 }
 
@@ -63,7 +64,8 @@ DialogUtils::Shown DialogUtils::ShowTxtDialog(std::string txt, bool mode, Action
 
 DialogUtils::Shown DialogUtils::ShowConfirmDialog(std::string txt, bool mode, Action confirmCallBack,
                                                   bool isSystemDialog, bool isBlurBg) {
-    return ShowDialogCustom(txt, mode, confirmCallBack, {}, nullptr, {}, true, false, nullptr, isSystemDialog, isBlurBg);
+    return ShowDialogCustom(txt, mode, confirmCallBack, {}, nullptr, {}, true, false, nullptr, isSystemDialog,
+                            isBlurBg);
 }
 
 DialogUtils::Shown DialogUtils::ShowConfirmBigDialog(Caption title, std::string txt, bool mode, Action confirmCallBack,
@@ -96,7 +98,8 @@ void DialogUtils::showYesAndNoDialog(std::string text, Action confirmCallBack, A
     ShowTxtDialog(std::move(text), true, std::move(confirmCallBack), std::move(cancelCallBack), true, isBlurBg);
 }
 
-void DialogUtils::setDlgBtnText(const Ref<PopLayout>& askDialog, const Caption& comfirmText, const Caption& cancelText) {
+void DialogUtils::setDlgBtnText(const Ref<PopLayout>& askDialog, const Caption& comfirmText,
+                                const Caption& cancelText) {
     const Ref<GameObjectList> parts = askDialog->GetScript<GameObjectList>();
     if (!parts) return;
     SetButtonText(*parts, "confirm", comfirmText);

@@ -35,7 +35,8 @@ public:
     /// `mode` takes only a bool, so that a string literal in its place picks the form with a title.
     static Shown ShowConfirmBigDialog(std::string txt, std::same_as<bool> auto mode, Action confirmCallBack,
                                       bool isSystemDialog = true, bool isBlurBg = true) {
-        return ShowConfirmBigDialog(Caption(), std::move(txt), mode, std::move(confirmCallBack), isSystemDialog, isBlurBg);
+        return ShowConfirmBigDialog(Caption(), std::move(txt), mode, std::move(confirmCallBack), isSystemDialog,
+                                    isBlurBg);
     }
     static Shown ShowConfirmBigDialog(Caption title, std::string txt, bool mode, Action confirmCallBack,
                                       bool isSystemDialog = true, bool isBlurBg = true, bool noConfirm = false);
@@ -53,7 +54,8 @@ public:
     // The rest is for the main thread.
 
     /// Relabels the buttons of a dialog that has loaded.
-    static void setDlgBtnText(const Ref<PopLayout>& askDialog, const Caption& comfirmText, const Caption& cancelText = {});
+    static void setDlgBtnText(const Ref<PopLayout>& askDialog, const Caption& comfirmText,
+                              const Caption& cancelText = {});
     /// Looks in the system layer and then in the current stage's.
     static std::shared_ptr<PopLayout> findPopLayoutWithName(std::string_view name);
     /// Of the current stage's layer only.

@@ -25,7 +25,8 @@ void UIOverlay::SetTopCanvas(const Ref<Canvas>& canvas) {
 Ref<ToolTip> UIOverlay::Obtain(Slot& slot, const CommonUiAsset& source) {
     if (slot.tip || slot.isLoading) return slot.tip;
     const auto asset = Services::GetAssetService()->LoadAsset<GameObject>(
-        source.assetBundle, source.resName, [this, &slot, &source](const Ref<GameObject>& tipTemplate, const std::string&) {
+        source.assetBundle, source.resName,
+        [this, &slot, &source](const Ref<GameObject>& tipTemplate, const std::string&) {
             OnTemplateLoaded(slot, source, tipTemplate);
         });
     if (!asset) return nullptr;
@@ -92,7 +93,8 @@ void UIOverlay::Show(const TipsData& data) const {
     const Ref<Camera> camera = Camera::Main();
     const Vector2 size = camera ? camera->PixelRect().Size() : Screen::Get().Size();
     const Vector3 position(std::floor(size.x / 2), size.y * data.normal_y, 0);
-    _simpleTips.tip->SetTooltip(data.text, position, data.anchor, true, 0, 0, false, data.lifetime, data.tipInAct, data.tipOutAct);
+    _simpleTips.tip->SetTooltip(data.text, position, data.anchor, true, 0, 0, false, data.lifetime, data.tipInAct,
+                                data.tipOutAct);
 }
 
 }  // namespace qz

@@ -32,7 +32,8 @@ void Waiting::NotifyShow(float delayTime, float duration) {
 
 void Waiting::ShowIndicator() {
     if (!s_wait_asset)
-        s_wait_asset = ResourceUtil::LoadAssetToReleaseList<engine::GameObject>(s_assetBundle(), s_resName(), nullptr, nullptr);
+        s_wait_asset =
+            ResourceUtil::LoadAssetToReleaseList<engine::GameObject>(s_assetBundle(), s_resName(), nullptr, nullptr);
     waiting = New<Waiting>(s_assetBundle(), s_resName(), "", true, true);
     waiting->AddNotifyLoadedCB(&Waiting::OnLoaded);
     waiting->isBlurBackGround = false;
@@ -60,7 +61,8 @@ void Waiting::OnLoaded(const std::shared_ptr<PopLayout>& /*pop*/) {
     const auto node = New<CCNodeRGBA>();
     node->CombineGameObject(waiting->prefab_GameObject);
     node->SetOpacity(0);
-    node->RunAction(New<CCSequence>(New<CCDelayTime>(delayShowTime), New<CCEaseCubicOut>(New<CCFadeTo>(kFadeSeconds, 255))));
+    node->RunAction(
+        New<CCSequence>(New<CCDelayTime>(delayShowTime), New<CCEaseCubicOut>(New<CCFadeTo>(kFadeSeconds, 255))));
 }
 
 }  // namespace qz

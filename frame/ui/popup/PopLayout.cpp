@@ -61,7 +61,8 @@ Ref<UIPanel> PopLayout::setContent(const Type& panelType, const std::optional<Pa
     const auto self = Shared(this);
     if (!popManager) popManager = DefaultLayer();
     if (!popManager) {
-        Log::Error("There is no layer for the pop-up {0}", panelDesc ? panelDesc->Name.value_or(Name) : panelType.Name());
+        Log::Error("There is no layer for the pop-up {0}",
+                   panelDesc ? panelDesc->Name.value_or(Name) : panelType.Name());
         return nullptr;
     }
     layout_GameObject = PanelManager::CreateContainer("[" + panelType.Name() + "] ", popManager->PopRoot);

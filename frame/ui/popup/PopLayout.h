@@ -108,8 +108,9 @@ public:
                                            bool hideWhenNewDialog = true, bool disposeWhenEsc = false,
                                            bool isAlphaMask = true, Value viewParam = {},
                                            float maskAlpha = kDefaultMaskAlpha) {
-        return Open(TypeOf<T>(), PanelDescriptor::FromPath(assetPathName, viewType, std::move(viewParam)),
-                    {isBlurBackGround, mode, isSystemDialog, hideWhenNewDialog, disposeWhenEsc, isAlphaMask, maskAlpha});
+        return Open(
+            TypeOf<T>(), PanelDescriptor::FromPath(assetPathName, viewType, std::move(viewParam)),
+            {isBlurBackGround, mode, isSystemDialog, hideWhenNewDialog, disposeWhenEsc, isAlphaMask, maskAlpha});
     }
     template <std::derived_from<UIPanel> T>
     static std::shared_ptr<PopLayout> show(const Ref<engine::GameObject>& popPrefab, const Type* viewType,
@@ -117,8 +118,9 @@ public:
                                            bool hideWhenNewDialog = true, bool disposeWhenEsc = false,
                                            bool isAlphaMask = true, Value viewParam = {},
                                            float maskAlpha = kDefaultMaskAlpha) {
-        return Open(TypeOf<T>(), PanelDescriptor(popPrefab, viewType, std::move(viewParam)),
-                    {isBlurBackGround, mode, isSystemDialog, hideWhenNewDialog, disposeWhenEsc, isAlphaMask, maskAlpha});
+        return Open(
+            TypeOf<T>(), PanelDescriptor(popPrefab, viewType, std::move(viewParam)),
+            {isBlurBackGround, mode, isSystemDialog, hideWhenNewDialog, disposeWhenEsc, isAlphaMask, maskAlpha});
     }
 
     /// Makes the container and starts loading. A template given directly loads inside the call. Without a layer, as for

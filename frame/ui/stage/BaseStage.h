@@ -1,11 +1,11 @@
 #pragma once
 
 #include "frame/ui/panel/PanelManager.h"
+#include "frame/ui/popup/PopLayoutStackMgr.h"
+#include "frame/ui/popup/PopManager.h"
 #include "frame/ui/stage/IServiceContainer.h"
 #include "frame/ui/stage/IStage.h"
 #include "runtime/OrderedMap.h"
-#include "frame/ui/popup/PopLayoutStackMgr.h"
-#include "frame/ui/popup/PopManager.h"
 
 namespace qz {
 
@@ -61,7 +61,8 @@ public:
                                           bool isNeedBlur = false, bool isNeedAlpha = true,
                                           bool hideWhenNewDialog = true) {
         const auto pop = New<PopLayout>(mode);
-        if (const Ref<T> panel = pop->setContent<T>(panelDesc, PopMgr)) panel->DisposeNotify = {pop.get(), &PopLayout::Dispose};
+        if (const Ref<T> panel = pop->setContent<T>(panelDesc, PopMgr))
+            panel->DisposeNotify = {pop.get(), &PopLayout::Dispose};
         pop->isBlurBackGround = isNeedBlur;
         pop->isAlphaMask = isNeedAlpha;
         pop->HideWhenNewDialog = hideWhenNewDialog;

@@ -5,8 +5,8 @@
 #include "frame/core/log/Log.h"
 #include "frame/core/model/InstanceManager.h"
 #include "frame/core/scene/GameObjectExtension.h"
-#include "frame/ui/stage/BaseStage.h"
 #include "frame/ui/popup/PopLayout.h"
+#include "frame/ui/stage/BaseStage.h"
 
 namespace qz {
 

@@ -67,7 +67,8 @@ void BlurBGBehaviour::SetUV2() {
     const Ref<Canvas> canvas = blur::CanvasOf(*this);
     const Ref<RectTransform> rect = GetRectTransform();
     const Ref<Camera> camera = canvas->IsOverlay() ? nullptr : Camera::Main();
-    const Vector2 origin = RectTransformUtility::WorldToScreenPoint(camera, rect->WorldCorners()[0]) / Screen::Get().Size();
+    const Vector2 origin =
+        RectTransformUtility::WorldToScreenPoint(camera, rect->WorldCorners()[0]) / Screen::Get().Size();
     const Vector2 size = rect->GetRect().Size() / canvas->GetRectTransform()->GetRect().Size();
     rawImage->SetUvRect(Rect::FromMinMax(origin, origin + size));
 }

@@ -36,7 +36,8 @@ Ref<Camera> RequireCanvasCamera(const Ref<Canvas>& canvas) {
 void CollectCanvasesFrom(Canvas& lowest, std::vector<Ref<Canvas>>& canvases) {
     canvases.clear();
     for (const Ref<Canvas>& canvas : GameObject::FindComponents<Canvas>()) {
-        if (canvas->Enabled() && canvas->WorldCamera() == lowest.WorldCamera() && canvas->SortingOrder() >= lowest.SortingOrder())
+        if (canvas->Enabled() && canvas->WorldCamera() == lowest.WorldCamera() &&
+            canvas->SortingOrder() >= lowest.SortingOrder())
             canvases.push_back(canvas);
     }
 }
