@@ -59,7 +59,7 @@ void PatchDelegate::delegate_PatchFiles(const std::optional<Paths>& oldFileList,
                                         const std::optional<Paths>& newFileList,
                                         const std::optional<Paths>& diffFileList, const std::optional<Paths>& oldCrc32,
                                         const std::optional<Paths>& newCrc32, ResultCallback resultCallback,
-                                        Action mergeProcCallback, bool copyZipComment) {
+                                        Action mergeProcCallback, bool copyZipComment, Action endCallback) {
     if (!oldFileList || !newFileList || !diffFileList || !oldCrc32 || !newCrc32) return resultCallback(kListMissing);
     const std::size_t count = oldFileList->size();
     for (const auto* list : {&newFileList, &diffFileList, &oldCrc32, &newCrc32}) {
@@ -78,8 +78,9 @@ void PatchDelegate::delegate_PatchFiles(const std::optional<Paths>& oldFileList,
     }
     pool->start(
         Max_Thread, [mergeProcCallback](int, int) { Post(mergeProcCallback); },
-        [resultCallback, &stop = pool->Stop](int, int) {
+        [resultCallback, endCallback, &stop = pool->Stop](int, int) {
             if (!stop) Post(resultCallback, kSucceeded);
+            Post(endCallback);
         });
 }
 

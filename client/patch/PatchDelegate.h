@@ -32,11 +32,11 @@ public:
 
     /// Entry i is old file i plus patch i, giving new file i; the entries must name distinct files. Answers
     /// kSucceeded once, or the code of each entry that failed; after a failure no further entry is begun. The two
-    /// codes about the lists come inside the call.
+    /// codes about the lists come inside the call. `endCallback` follows the other answers, when no worker is left.
     static void delegate_PatchFiles(const std::optional<Paths>& oldFileList, const std::optional<Paths>& newFileList,
                                     const std::optional<Paths>& diffFileList, const std::optional<Paths>& oldCrc32,
                                     const std::optional<Paths>& newCrc32, ResultCallback resultCallback,
-                                    Action mergeProcCallback, bool copyZipComment);
+                                    Action mergeProcCallback, bool copyZipComment, Action endCallback = nullptr);
     /// One entry, on the calling thread. Reports only a failure. CRCs are 8 upper-case hexadecimal digits.
     static void PatchAction(const std::string& oldFile, const std::string& diffFile, const std::string& newFile,
                             const std::string& oldCrcStr, const std::string& newCrcStr, const ResultCallback& result,

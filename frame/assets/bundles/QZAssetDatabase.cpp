@@ -1,6 +1,7 @@
 #include "frame/assets/bundles/QZAssetDatabase.h"
 
 #include "frame/assets/bundles/AssetBundleManager.h"
+#include "frame/assets/bundles/DownloadedBundles.h"
 #include "frame/core/app/QZFrameConfig.h"
 #include "frame/core/env/GameEnvironment.h"
 #include "frame/core/log/Log.h"
@@ -75,7 +76,7 @@ void QZAssetDatabase::LoadExternal() {
     const std::string path = GameEnvironment::AssetConfigPath();
     if (FileExists(path) && TryAcceptExternal(path)) return;
     _assetDatabaseDictExternal.Clear();
-    RemoveFolder(AssetBundleManager::EXTERNAL_FOLDER());
+    RemoveDownloadedBundles(GameEnvironment::AssetRootPath(), AssetBundleManager::EXTERNAL_FOLDER());
     RemoveFile(path);
 }
 

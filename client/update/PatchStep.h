@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/Routine.h"
+
+namespace qz {
+
+/// Both are optional.
+struct PatchProgress {
+    /// Gets the lines of the list, without the blank ones.
+    Delegate<void(const std::vector<std::string>&)> begin;
+    /// For each packaged copy that is fetched, and each report of the patch driver.
+    Action tick;
+};
+
+/// Rebuilds the files of the asset root that a list of "path|old CRC|new CRC" lines names, each from its patch
+/// "path_diff". A file that has not been downloaded before is taken from the application package. Nothing is replaced
+/// unless the whole list is sound and every patch fits; either way no patch or half-made file stays behind.
+Routine ApplyPatchList(std::string listPath, PatchProgress progress, bool* succeeded);
+
+}  // namespace qz
