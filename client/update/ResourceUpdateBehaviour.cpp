@@ -5,7 +5,7 @@
 #include "client/update/ResourceUpdateController.h"
 #include "frame/core/event/EventCenter.h"
 #include "frame/core/model/InstanceManager.h"
-#include "frame/ui/popup/DialogUtils.h"
+#include "frame/ui/dialog/DialogUtils.h"
 
 namespace qz {
 namespace {

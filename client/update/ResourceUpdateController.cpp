@@ -80,7 +80,8 @@ int ResourceUpdateController::PlanPackages(const ResourceVersion& record, bool i
     const int from = isRepair ? base : Build::resourceVersionCode();
     const int to = record.versionCode();
     FileUtils::CreateDirectory(Plans().DOWNLOAD_FOLDER);
-    Plans().fullConfig = FullConfig{PlanPackage(record.patchFullAssets(), "full_resource.zip"), base, from, to, isRepair};
+    Plans().fullConfig =
+        FullConfig{PlanPackage(record.patchFullAssets(), "full_resource.zip"), base, from, to, isRepair};
 
     const auto patch = isRepair ? std::nullopt : record.patchVersions().GetPatchVersion(Build::resourceVersionName());
     if (!patch) return Announce(UpdateType::FullMode);

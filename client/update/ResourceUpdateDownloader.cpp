@@ -14,7 +14,8 @@
 #include "frame/core/io/FileUtils.h"
 #include "frame/core/log/Log.h"
 #include "frame/core/model/InstanceManager.h"
-#include "frame/ui/popup/DialogUtils.h"
+#include "frame/ui/dialog/DefaultDialogUtils.h"
+#include "frame/ui/dialog/DialogUtils.h"
 #include "frame/ui/popup/PopManager.h"
 #include "runtime/Numeric.h"
 #include "runtime/text/Parse.h"
@@ -56,7 +57,8 @@ void AskForRestart() {
         if (Application::Get().platform != Platform::Android) return Application::Get().Quit();
         SystemManager::MainThreadTask.AddTaskInMainThread(Native::RestartApplication);
     };
-    DialogUtils::showConfirmDialog("The game resources have been updated. You need to restart the game.", restart, false);
+    DialogUtils::showConfirmDialog("The game resources have been updated. You need to restart the game.", restart,
+                                   false);
 }
 
 void OfferRetry(const std::string& text, Action retry) {
@@ -225,7 +227,8 @@ void ResourceUpdateDownloader::Dispose() {
 }
 
 bool ResourceUpdateDownloader::WaitForUser() const {
-    return static_cast<bool>(SystemManager::getInstance()->PopManager->findPopLayoutWithName(ID_TIPS_DIALOG));
+    const Ref<PopManager> layer = PopManager::OfSystem();
+    return layer && layer->FindFirstPopLayoutByName(ID_TIPS_DIALOG);
 }
 
 std::vector<TGameResVersion> ResourceUpdateDownloader::ParsesResForVersion(std::string_view text) {

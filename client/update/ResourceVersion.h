@@ -52,7 +52,9 @@ public:
     int id() const { return Integer("id"); }
     /// Empty when there is no record.
     std::string versionName() const { return Text("versionName"); }
-    int versionCode() const { return versionName().empty() ? Integer("versionCode") : Record().At("versionCode").AsInt(); }
+    int versionCode() const {
+        return versionName().empty() ? Integer("versionCode") : Record().At("versionCode").AsInt();
+    }
     int isForce() const { return Integer("isForce"); }
     int isShowNotice() const { return Integer("isShowNotice"); }
     std::string updateUrl() const { return Text("updateUrl"); }

@@ -1,0 +1,121 @@
+#include "client/update/AdditionAssetDownloadController.h"
+#include "frame/assets/bundles/QZAssetDatabase.h"
+#include "tests/client/update/UpdateFixture.h"
+
+namespace qz {
+namespace {
+
+using test::Files;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AssetGroup : public test::UpdateFixture {
+protected:
+    void SetUp() override {
+        UpdateFixture::SetUp();
+        groups = InstanceManager::GetController<AdditionAssetDownloadController>();
+    }
+
+    Json Entry(const std::string& file, const Files& files, const std::string& group = "Slots") {
+        const Json entry = Publish(file, Zip(files));
+        entry.Set("GroupName", group);
+        return entry;
+    }
+
+    void Announce(std::vector<Json> fulls, std::vector<Json> patches = {}) {
+        const Json patch = Json::Object({{"1.0.0", Json::Array(std::move(patches))}});
+        record.Set("addBundles", Json::Object({{"full", Json::Array(std::move(fulls))}, {"patch", patch}}));
+        controller->ParseAddConfig();
+    }
+
+    bool Download(const std::string& group = "Slots") {
+        std::vector<bool> answers;
+        fractions.clear();
+        groups->DownloadAdditionAsset(
+            group, [this](float fraction) { fractions.push_back(fraction); },
+            [&](bool result) {
+                EXPECT_EQ(groups->IsAdditionAssetDownloaded(group), result);
+                answers.push_back(result);
+            });
+        EXPECT_TRUE(StepUntil([&] { return !answers.empty(); }));
+        Step(5);
+        EXPECT_EQ(answers.size(), 1u);
+        return answers.at(0);
+    }
+
+    std::shared_ptr<AdditionAssetDownloadController> groups;
+    std::vector<float> fractions;
+};
+
+TEST_F(AssetGroup, ItsFullEntriesAreInstalledInTurnWithOneAnswer) {
+    Announce({Entry("a.zip", {{"a", "A"}}), Entry("x.zip", {{"x", "X"}}, "slots"), Entry("b.zip", {{"b", "B"}})});
+    EXPECT_FALSE(groups->IsAdditionAssetDownloaded("Slots"));
+    EXPECT_TRUE(Download());
+    EXPECT_THAT(TakeDownloads(), ElementsAre("a.zip", "b.zip"));
+    EXPECT_EQ(test::ReadTree(root), (Files{{"Slots.txt", "1.0.1"}, {"a", "A"}, {"b", "B"}}));
+    EXPECT_THAT(ListFiles(model->DOWNLOAD_FOLDER), IsEmpty());
+    EXPECT_TRUE(std::ranges::is_sorted(fractions));
+    EXPECT_EQ(fractions.back(), 1);
+}
+
+TEST_F(AssetGroup, IsPatchedFromItsInstalledVersion) {
+    Files patch;
+    test::AddPatch(patch, "a", "old", "new", "slotsdiff.txt");
+    const std::pair<std::vector<Json>, Files> cases[] = {
+        {{Entry("p.zip", patch)}, {{"a", "new"}}},
+        {{Entry("q.zip", {{"b", "added"}})}, {{"a", "old"}, {"b", "added"}}},
+        {{}, {{"a", "old"}}},
+    };
+    for (auto [entries, expected] : cases) {
+        RemoveFolder(root);
+        Put({{"Slots.txt", "1.0.0"}, {"a", "old"}});
+        if (!entries.empty()) Put({{"slotsdiff.txt", "left by a killed package"}});
+        Announce({}, entries);
+        EXPECT_TRUE(Download());
+        expected["Slots.txt"] = "1.0.1";
+        EXPECT_EQ(test::ReadTree(root), expected);
+        EXPECT_EQ(fractions.back(), 1);
+    }
+    EXPECT_EQ(model->mergeTotalCount, 0);
+}
+
+TEST_F(AssetGroup, AfterAFailedPatchItIsFetchedWhole) {
+    Files patch;
+    test::AddPatch(patch, "a", "old", "new", "slotsdiff.txt");
+    Announce({Entry("full.zip", {{"a", "new"}})}, {Entry("p.zip", patch)});
+    Put({{"Slots.txt", "1.0.0"}, {"a", "damaged"}});
+    EXPECT_FALSE(Download());
+    EXPECT_EQ(TakeLogs("mergeCallback error:3"), 1);
+    EXPECT_EQ(test::ReadTree(root), (Files{{"a", "damaged"}}));
+    EXPECT_TRUE(Download());
+    EXPECT_THAT(TakeDownloads(), ElementsAre("p.zip", "full.zip"));
+}
+
+TEST_F(AssetGroup, WhatCannotBeInstalledAnswersFalse) {
+    EXPECT_FALSE(Download());
+    WriteAtomically(root + "../up.txt", std::string_view("1.0.0"));
+    Announce({Entry("bad.zip", {{"../up.txt", "theirs"}})});
+    for (const char* group : {"Unknown", "", "../up", "..\\up", "Slots"}) EXPECT_FALSE(Download(group)) << group;
+    EXPECT_EQ(ReadTextFile(root + "../up.txt"), "1.0.0");
+    EXPECT_THAT(test::ReadTree(root), IsEmpty());
+    EXPECT_EQ(TakeLogs("Could not extract"), 1);
+    TakeLogs("does not lie inside");
+}
+
+TEST_F(AssetGroup, TwoCallsForOneGroupTakeTurns) {
+    Announce({Entry("a.zip", {{"a", "A"}})});
+    std::vector<bool> answers;
+    for (int i = 0; i < 2; ++i)
+        groups->DownloadAdditionAsset("Slots", nullptr, [&](bool ok) { answers.push_back(ok); });
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
+    EXPECT_THAT(answers, ElementsAre(true, true));
+}
+
+TEST_F(AssetGroup, ItsVersionFileGoesWithTheBundleFolder) {
+    Put({{"Slots.txt", "1.0.1"}, {"AssetBundles/Android/slots", "x"}, {"news.txt", "Version 2 is here"}});
+    QZAssetDatabase::Instance().LoadExternal();
+    EXPECT_EQ(test::ReadTree(root), (Files{{"news.txt", "Version 2 is here"}}));
+}
+
+}  // namespace
+}  // namespace qz
