@@ -19,6 +19,18 @@ std::string EscapeUrlPart(std::string_view text) {
     return CurlText(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free).get();
 }
 
+std::string EscapeWholeUrl(std::string_view url) {
+    return EscapeUrlBytes(url, [](unsigned char byte) {
+        return std::string_view(":/?#[]@!$&'()*+,;=").find(static_cast<char>(byte)) == std::string_view::npos;
+    });
+}
+
+std::string EscapeUrlBytes(std::string_view text, bool (*isEscaped)(unsigned char)) {
+    std::string escaped;
+    for (const char& byte : text) escaped += isEscaped(byte) ? EscapeUrlPart({&byte, 1}) : std::string(1, byte);
+    return escaped;
+}
+
 std::string UnescapeUrl(std::string_view text) {
     if (text.empty()) return {};
     int size = 0;

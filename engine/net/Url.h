@@ -8,6 +8,10 @@ namespace qz::engine {
 
 /// Percent-encodes everything but letters, digits and "-._~": for one name or value of a query or form.
 std::string EscapeUrlPart(std::string_view text);
+/// Percent-encodes only what no address may hold; reserved characters such as "/", ":" and "&" stay.
+std::string EscapeWholeUrl(std::string_view url);
+/// EscapeUrlPart for the bytes that `isEscaped` picks.
+std::string EscapeUrlBytes(std::string_view text, bool (*isEscaped)(unsigned char));
 std::string UnescapeUrl(std::string_view text);
 /// The absolute form of a reference that was found at `base`; none when it is malformed.
 std::optional<std::string> ResolveUrl(const std::string& base, const std::string& reference);

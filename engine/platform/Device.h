@@ -15,6 +15,8 @@ struct Device {
 
     std::string model;
     std::string operatingSystem;
+    /// 32 hexadecimal digits that stay the same on one machine.
+    std::string uniqueIdentifier;
     int processorCount = 1;
     int memoryMiB = 0;
     /// As in "th" or "zh_CN".

@@ -96,7 +96,10 @@ void RegisterActivity() {
     static constexpr const char* kIntent = "android.content.Intent";
     Answer(engine::kJavaPlayerClass, "currentActivity", [] { return JavaObject{kActivity}; });
     Answer(kActivity, "getPackageManager", [] { return JavaObject{kPackages}; });
-    Answer(kPackages, "getLaunchIntentForPackage", [] { return JavaObject{kIntent}; });
+    JavaBridge::Register(kPackages, "getLaunchIntentForPackage", [](const ValueList& arguments) {
+        const bool isOwn = arguments.at(0).As<std::string>() == engine::Application::Get().identifier;
+        return isOwn ? Value(JavaObject{kIntent}) : Value();
+    });
     Answer(kIntent, "setFlags", [] { return JavaObject{kIntent}; });
     Answer(kActivity, "startActivity", [] { engine::Application::Get().Relaunch(); });
     Answer(kActivity, "finish", [] { engine::Application::Get().Quit(); });
