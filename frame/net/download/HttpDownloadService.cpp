@@ -2,6 +2,8 @@
 
 #include "frame/core/app/SystemManager.h"
 #include "frame/net/download/DownloadRun.h"
+#include "frame/ui/dialog/DefaultDialogUtils.h"
+#include "frame/ui/popup/PopManager.h"
 #include "runtime/io/File.h"
 
 namespace qz {
@@ -9,6 +11,12 @@ namespace {
 
 constexpr int kMiB = 1 << 20;
 constexpr int kMaxThreads = 8;
+
+std::shared_ptr<PopLayout> FindSystemPopUp(const std::string& name) {
+    const Ref<PopManager> layer = PopManager::OfSystem();
+    // Most pop-ups have no name, and neither has the dialog of a download that was never started.
+    return layer && !name.empty() ? layer->FindFirstPopLayoutByName(name) : nullptr;
+}
 
 }  // namespace
 
@@ -82,10 +90,22 @@ void HttpDownloadService::PostFailure(int generation, const std::string& des) {
 void HttpDownloadService::ReportFailure(const std::string& des) {
     // Set first: `errorCall` may restart the download, which clears it.
     const bool wasReported = std::exchange(isError, true);
-    if (errorCall && !wasReported) errorCall(des);
+    if (errorCall) {
+        if (!wasReported) errorCall(des);
+        return;
+    }
+    if (FindSystemPopUp(IDFlag_NotifyRetryDialog)) return;
+    const auto dialog = DefaultDialogUtils::ShowTxtDialog(
+        des, /*mode=*/true, [self = Shared(this)] { self->restartDownloadService(false); }, nullptr,
+        /*isSystemDialog=*/true, /*isBlurBg=*/false, /*only_confirm=*/true);
+    if (dialog) dialog->Name = IDFlag_NotifyRetryDialog;
 }
 
-void HttpDownloadService::closeRetryDownload() {}
+void HttpDownloadService::closeRetryDownload() {
+    DownloadRun::OnMainThread([self = Shared(this)] {
+        if (const auto dialog = FindSystemPopUp(self->IDFlag_NotifyRetryDialog)) dialog->Dispose();
+    });
+}
 
 void HttpDownloadService::progressCallback() {
     if (const auto run = CurrentRun()) run->ReportProgress();
