@@ -114,7 +114,7 @@ TEST_F(ImageCache, AnswersAFailureAndCachesNothing) {
 TEST_F(ImageCache, HandsTheImageOfADestroyedViewToTheSystemManager) {
     const std::size_t before = system->AutoReleaseList.size();
     Ask(cache);
-    engine::Destroy(view->GetGameObject());
+    engine::DestroyImmediate(view->GetGameObject());
     EXPECT_THAT(Answers(), ElementsAre("3"));
     EXPECT_EQ(TakeLogs("behaviour is null"), 1);
     EXPECT_EQ(system->AutoReleaseList.size(), before + 1);
