@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "frame/core/model/InstanceManager.h"
 
 namespace qz {

@@ -1,5 +1,7 @@
 #include "client/storage/ScriptableTable.h"
 
+#include <algorithm>
+
 #include "runtime/Numeric.h"
 #include "runtime/text/Parse.h"
 

@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
+#include <algorithm>
+
 #include "engine/assets/format/FieldReader.h"
 #include "engine/ui/UIBehaviour.h"
 #include "runtime/StableSort.h"

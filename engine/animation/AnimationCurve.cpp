@@ -1,5 +1,8 @@
 #include "engine/animation/AnimationCurve.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/StableSort.h"
 
 namespace qz::engine {

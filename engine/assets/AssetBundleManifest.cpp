@@ -1,5 +1,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 
+#include <algorithm>
+
 #include "runtime/text/Text.h"
 
 namespace qz::engine {

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetCollector.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/scene/FrameLoop.h"

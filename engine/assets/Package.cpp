@@ -1,5 +1,6 @@
 #include "engine/assets/Package.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/AssetBundle.h"

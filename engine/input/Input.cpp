@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 #include "engine/platform/Console.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/FrameLoop.h"

@@ -1,6 +1,7 @@
 #include "engine/net/Curl.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 #include "runtime/Exception.h"
 #include "runtime/text/Text.h"

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 
 #include "runtime/text/Format.h"
 

@@ -1,6 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/gpu/Gpu.h"

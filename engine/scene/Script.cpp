@@ -1,5 +1,7 @@
 #include "engine/scene/Script.h"
 
+#include <algorithm>
+
 #include "engine/platform/Console.h"
 #include "engine/scene/GameObject.h"
 

@@ -1,5 +1,6 @@
 #include "tools/pack/Importer.h"
 
+#include <ranges>
 #include <set>
 
 #include "engine/assets/SpriteAtlas.h"

@@ -1,5 +1,6 @@
 #include "tools/pack/Sheet.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "runtime/text/Format.h"

@@ -1,5 +1,7 @@
 #include "widgets/audio/AudioPlay.h"
 
+#include <algorithm>
+
 #include "engine/scene/Time.h"
 
 namespace qz {

@@ -1,5 +1,7 @@
 #include "engine/assets/format/BundleContent.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetCollector.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/format/ContentError.h"

@@ -1,5 +1,6 @@
 #include "engine/render/pipeline/RenderContext.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/Console.h"

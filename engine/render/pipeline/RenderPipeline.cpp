@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/RenderPipeline.h"
 
+#include <algorithm>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/Console.h"
 #include "engine/render/pipeline/RenderContext.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas/CanvasBatch.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasRenderer.h"

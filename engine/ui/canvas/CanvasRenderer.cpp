@@ -1,5 +1,7 @@
 #include "engine/ui/canvas/CanvasRenderer.h"
 
+#include <algorithm>
+
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/canvas/Canvas.h"
 

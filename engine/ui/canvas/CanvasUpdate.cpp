@@ -1,5 +1,7 @@
 #include "engine/ui/canvas/CanvasUpdate.h"
 
+#include <unordered_set>
+
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Graphic.h"

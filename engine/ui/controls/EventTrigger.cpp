@@ -1,5 +1,7 @@
 #include "engine/ui/controls/EventTrigger.h"
 
+#include <algorithm>
+
 namespace qz::engine {
 
 void EventTrigger::Entry::Describe(TypeBuilder<Entry>& type) {

@@ -1,5 +1,7 @@
 #include "engine/ui/controls/Toggle.h"
 
+#include <algorithm>
+
 namespace qz::engine {
 
 void ToggleGroup::Describe(TypeBuilder<ToggleGroup>& type) {

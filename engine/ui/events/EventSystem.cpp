@@ -1,5 +1,6 @@
 #include "engine/ui/events/EventSystem.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/input/Input.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/events/InputModule.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/ui/events/EventSystem.h"
 

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include <hb.h>
+#include <map>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 

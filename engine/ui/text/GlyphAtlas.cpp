@@ -1,5 +1,7 @@
 #include "engine/ui/text/GlyphAtlas.h"
 
+#include <algorithm>
+
 namespace qz::engine {
 namespace {
 

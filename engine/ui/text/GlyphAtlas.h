@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/render/Texture.h"
 #include "engine/ui/text/FontFace.h"
 

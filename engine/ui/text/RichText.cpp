@@ -1,5 +1,7 @@
 #include "engine/ui/text/RichText.h"
 
+#include <algorithm>
+
 #include "runtime/text/Parse.h"
 #include "runtime/text/Text.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/text/TextGenerator.h"
 
+#include <algorithm>
+
 #include "runtime/text/Text.h"
 
 namespace qz::engine {

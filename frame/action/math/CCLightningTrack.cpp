@@ -1,5 +1,7 @@
 #include "frame/action/math/CCLightningTrack.h"
 
+#include <algorithm>
+
 #include "frame/action/math/CCMacros.h"
 
 namespace qz {

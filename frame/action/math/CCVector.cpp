@@ -1,5 +1,7 @@
 #include "frame/action/math/CCVector.h"
 
+#include <algorithm>
+
 #include "frame/action/math/Matrix.h"
 #include "runtime/Numeric.h"
 

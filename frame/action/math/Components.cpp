@@ -1,5 +1,7 @@
 #include "frame/action/math/Components.h"
 
+#include <algorithm>
+
 #include "runtime/text/Format.h"
 #include "runtime/text/Parse.h"
 #include "runtime/text/Text.h"

@@ -1,5 +1,7 @@
 #include "frame/action/request/RequestQueue.h"
 
+#include <algorithm>
+
 #include "engine/scene/Time.h"
 #include "runtime/Numeric.h"
 

@@ -1,5 +1,7 @@
 #include "frame/assets/bundles/AssetBundleManager.h"
 
+#include <algorithm>
+
 #include "engine/assets/SceneManager.h"
 #include "frame/assets/bundles/QZAssetDatabase.h"
 #include "frame/core/app/QZFrameConfig.h"

@@ -1,5 +1,7 @@
 #include "frame/assets/cache/ObjectCache.h"
 
+#include <algorithm>
+
 #include "frame/assets/service/LoadedAsset.h"
 
 namespace qz {

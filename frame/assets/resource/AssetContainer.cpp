@@ -1,5 +1,7 @@
 #include "frame/assets/resource/AssetContainer.h"
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "frame/assets/resource/ResourceUtil.h"

@@ -1,5 +1,7 @@
 #include "frame/assets/resource/AssetsReferenceService.h"
 
+#include <algorithm>
+
 namespace qz {
 
 void AssetsReferenceService::AddAssetRef(const std::string& tag, const Ref<LoadedAsset>& asset) {

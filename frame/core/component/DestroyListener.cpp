@@ -1,5 +1,7 @@
 #include "frame/core/component/DestroyListener.h"
 
+#include <algorithm>
+
 namespace qz {
 
 void DestroyListener::ListenerObj::Dispose() {

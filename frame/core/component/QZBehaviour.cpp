@@ -1,5 +1,7 @@
 #include "frame/core/component/QZBehaviour.h"
 
+#include <algorithm>
+
 #include "frame/core/binding/BindObject.h"
 #include "frame/core/scene/GameObjectExtension.h"
 #include "frame/core/scene/GameObjectList.h"

@@ -1,5 +1,7 @@
 #include "frame/core/component/QZUIBehaviour.h"
 
+#include <algorithm>
+
 #include "frame/core/scene/GameObjectExtension.h"
 #include "frame/core/scene/GameObjectList.h"
 #include "frame/ui/binding/registry/QZModelBinder.h"

@@ -1,5 +1,7 @@
 #include "frame/core/device/DeviceAssessment.h"
 
+#include <algorithm>
+
 #include "engine/platform/Device.h"
 #include "engine/render/gpu/GraphicsDevice.h"
 #include "frame/core/log/Log.h"

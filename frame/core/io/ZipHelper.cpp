@@ -1,5 +1,7 @@
 #include "frame/core/io/ZipHelper.h"
 
+#include <algorithm>
+
 #include "frame/core/log/LogStorage.h"
 #include "frame/core/util/ByteHelper.h"
 #include "runtime/io/Compression.h"

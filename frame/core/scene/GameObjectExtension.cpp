@@ -1,5 +1,7 @@
 #include "frame/core/scene/GameObjectExtension.h"
 
+#include <algorithm>
+
 #include "runtime/text/Format.h"
 #include "runtime/text/Text.h"
 

@@ -1,5 +1,7 @@
 #include "frame/core/scene/GameObjectList.h"
 
+#include <algorithm>
+
 namespace qz {
 
 void GameObjectList::Describe(TypeBuilder<GameObjectList>& type) {

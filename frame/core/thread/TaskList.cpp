@@ -1,5 +1,7 @@
 #include "frame/core/thread/TaskList.h"
 
+#include <algorithm>
+
 #include "frame/core/log/Log.h"
 #include "runtime/Numeric.h"
 

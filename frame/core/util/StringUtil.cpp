@@ -1,5 +1,7 @@
 #include "frame/core/util/StringUtil.h"
 
+#include <algorithm>
+
 #include "engine/platform/Clipboard.h"
 #include "runtime/text/Parse.h"
 #include "runtime/text/Regex.h"

@@ -1,5 +1,6 @@
 #include "frame/net/download/FlagmentManager.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "frame/core/io/BinaryStream.h"

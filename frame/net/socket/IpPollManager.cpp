@@ -1,5 +1,7 @@
 #include "frame/net/socket/IpPollManager.h"
 
+#include <algorithm>
+
 #include "frame/core/device/Native.h"
 #include "frame/core/io/BinaryStream.h"
 #include "frame/core/util/TimeUtil.h"

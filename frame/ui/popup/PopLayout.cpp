@@ -1,5 +1,7 @@
 #include "frame/ui/popup/PopLayout.h"
 
+#include <algorithm>
+
 #include "frame/core/app/Build.h"
 #include "frame/core/app/QZFrameConfig.h"
 #include "frame/core/log/Log.h"

@@ -1,5 +1,7 @@
 #include "widgets/input/pointer/NoBlockPointerHandler.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/events/EventSystem.h"

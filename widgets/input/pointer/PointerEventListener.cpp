@@ -1,5 +1,7 @@
 #include "widgets/input/pointer/PointerEventListener.h"
 
+#include <algorithm>
+
 namespace qz {
 
 void PointerEventListener::AddEventCBFunc(EventListenerDeleg callback) {

@@ -1,5 +1,6 @@
 #include "frame/ui/binding/context/BindingContext.h"
 
+#include <algorithm>
 #include <set>
 
 #include "frame/ui/binding/context/Binders.h"
