@@ -66,30 +66,36 @@ public:
                      bool skipBindFromAttribute = false, bool autoNotify = true);
 
     /// These resolve again the marked paths that begin with the names, after a model on them was replaced.
-    void RebindModel(const Type& modelType, const char* name1, bool autoNotify = true) {
-        RebindPaths(&modelType, autoNotify, {name1});
+    void RebindModel(const Type& modelType, const char* propertyOrFieldName1, bool autoNotify = true) {
+        RebindPaths(&modelType, autoNotify, {propertyOrFieldName1});
     }
-    void RebindModel(const Type& modelType, const char* name1, const char* name2, bool autoNotify = true) {
-        RebindPaths(&modelType, autoNotify, {name1, name2});
-    }
-    void RebindModel(const Type& modelType, const char* name1, const char* name2, const char* name3,
+    void RebindModel(const Type& modelType, const char* propertyOrFieldName1, const char* propertyOrFieldName2,
                      bool autoNotify = true) {
-        RebindPaths(&modelType, autoNotify, {name1, name2, name3});
+        RebindPaths(&modelType, autoNotify, {propertyOrFieldName1, propertyOrFieldName2});
     }
-    void RebindModel(const Type& modelType, const char* name1, const char* name2, const char* name3, const char* name4,
-                     bool autoNotify = true) {
-        RebindPaths(&modelType, autoNotify, {name1, name2, name3, name4});
+    void RebindModel(const Type& modelType, const char* propertyOrFieldName1, const char* propertyOrFieldName2,
+                     const char* propertyOrFieldName3, bool autoNotify = true) {
+        RebindPaths(&modelType, autoNotify, {propertyOrFieldName1, propertyOrFieldName2, propertyOrFieldName3});
     }
-    void RebindModel(const char* name1, bool autoNotify = true) { RebindPaths(nullptr, autoNotify, {name1}); }
-    void RebindModel(const char* name1, const char* name2, bool autoNotify = true) {
-        RebindPaths(nullptr, autoNotify, {name1, name2});
+    void RebindModel(const Type& modelType, const char* propertyOrFieldName1, const char* propertyOrFieldName2,
+                     const char* propertyOrFieldName3, const char* propertyOrFieldName4, bool autoNotify = true) {
+        RebindPaths(&modelType, autoNotify,
+                    {propertyOrFieldName1, propertyOrFieldName2, propertyOrFieldName3, propertyOrFieldName4});
     }
-    void RebindModel(const char* name1, const char* name2, const char* name3, bool autoNotify = true) {
-        RebindPaths(nullptr, autoNotify, {name1, name2, name3});
+    void RebindModel(const char* propertyOrFieldName1, bool autoNotify = true) {
+        RebindPaths(nullptr, autoNotify, {propertyOrFieldName1});
     }
-    void RebindModel(const char* name1, const char* name2, const char* name3, const char* name4,
-                     bool autoNotify = true) {
-        RebindPaths(nullptr, autoNotify, {name1, name2, name3, name4});
+    void RebindModel(const char* propertyOrFieldName1, const char* propertyOrFieldName2, bool autoNotify = true) {
+        RebindPaths(nullptr, autoNotify, {propertyOrFieldName1, propertyOrFieldName2});
+    }
+    void RebindModel(const char* propertyOrFieldName1, const char* propertyOrFieldName2,
+                     const char* propertyOrFieldName3, bool autoNotify = true) {
+        RebindPaths(nullptr, autoNotify, {propertyOrFieldName1, propertyOrFieldName2, propertyOrFieldName3});
+    }
+    void RebindModel(const char* propertyOrFieldName1, const char* propertyOrFieldName2,
+                     const char* propertyOrFieldName3, const char* propertyOrFieldName4, bool autoNotify = true) {
+        RebindPaths(nullptr, autoNotify,
+                    {propertyOrFieldName1, propertyOrFieldName2, propertyOrFieldName3, propertyOrFieldName4});
     }
     /// Resolves every marked path again and runs nothing.
     void RebindAllModelsFromAttribute();

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Console.h"
 #include "frame/core/app/QZFrameConfig.h"
 #include "runtime/Immortal.h"
+#include "runtime/io/File.h"
 #include "runtime/io/Path.h"
 #include "runtime/io/Zip.h"
 #include "runtime/text/Format.h"
@@ -21,11 +23,29 @@ constexpr std::int64_t kMaxFileSize = 5 * 1024 * 1024;
 constexpr int kMaxListedFolders = 100;
 constexpr int kMaxExportedFiles = 300;
 
+/// Writes each line with its time in one call, so that no other line can come between. The file is unbuffered, so
+/// a written line is flushed. Text is written as it is, in UTF-8.
+class LineWriter {
+public:
+    explicit LineWriter(File& file) : file_(file) {}
+
+    void WriteLine(std::string_view msg) {
+        line_.assign(DateTime::Now().ToString("[HH:mm:ss]")).append(msg).push_back('\n');
+        file_.Write(AsBytes(line_));
+    }
+
+private:
+    File& file_;
+    std::string line_;
+};
+
 struct State {
     std::recursive_mutex writeLock;
     std::string _logFileDir_;
     std::string currentFilePath;
     File logFileStream;
+    /// Present while `logFileStream` is open.
+    std::optional<LineWriter> logStreamWriter;
     bool hasClearOutDateLog = false;
     std::atomic<bool> _shutdowned = false;
 };
@@ -104,21 +124,27 @@ void LogStorage::WriteLog(std::string_view msg) {
     try {
         if (!std::exchange(state.hasClearOutDateLog, true)) SearchAndDeleteOutDateLogFile();
         if (state.currentFilePath.empty()) ResetCurLogDirectory();
-        WriteLogToFile(msg);
+        WriteLogToFile(state.currentFilePath, msg);
     } catch (const std::exception& error) {
         Console::Error("WriteLog error:" + ExceptionText(error));
         Shutdown();
     }
 }
 
-void LogStorage::WriteLogToFile(std::string_view msg) try {
+void LogStorage::WriteLogToFile(std::string logPath, std::string_view msg) try {
+    if (logPath.empty()) return;
     State& state = Storage();
+    const std::scoped_lock lock(state.writeLock);
     if (state._shutdowned) return;
-    if (!state.logFileStream.IsOpen()) {
-        if (FileExists(state.currentFilePath) && FileSize(state.currentFilePath) > kMaxFileSize) ResetCurLogDirectory();
-        state.logFileStream = File(state.currentFilePath, File::Mode::Append);
+    if (!state.logStreamWriter) {
+        if (FileExists(logPath) && FileSize(logPath) > kMaxFileSize) {
+            ResetCurLogDirectory();
+            logPath = state.currentFilePath;
+        }
+        state.logFileStream = File(logPath, File::Mode::Append);
+        state.logStreamWriter.emplace(state.logFileStream);
     }
-    state.logFileStream.Write(AsBytes(DateTime::Now().ToString("[HH:mm:ss]").append(msg).append("\n")));
+    state.logStreamWriter->WriteLine(msg);
 } catch (const std::exception& error) {
     Console::Error(ExceptionText(error));
 }
@@ -131,7 +157,9 @@ void LogStorage::ResetCurLogDirectory() {
 }
 
 void LogStorage::CloseLogFileStream() {
-    Storage().logFileStream = File();
+    State& state = Storage();
+    state.logStreamWriter.reset();
+    state.logFileStream = File();
 }
 
 void LogStorage::CloseLogFile() {

@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    static void WriteLogToFile(std::string_view msg);
+    static void WriteLogToFile(std::string logPath, std::string_view msg);
     static void ResetCurLogDirectory();
     static void CloseLogFileStream();
 };
