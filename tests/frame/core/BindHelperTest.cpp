@@ -213,6 +213,29 @@ TEST_F(Binding, TypedListenerTakesTheFirstArgument) {
     EXPECT_EQ(TakeLogs("InvalidCastException"), 1);
     EXPECT_THROW(hud->ListenEvent("", {hud.get(), &Hud::Gold}), ArgumentException);
     EXPECT_THROW(hud->ListenEvent<Player>(nullptr), ArgumentNullException);
+
+    const Delegate<void(std::shared_ptr<Player>)> join = {hud.get(),
+                                                          [&](std::shared_ptr<Player>) { hud->calls += "j"; }};
+    hud->ListenEvent<Player>(join);
+    hud->ListenEvent<Player>(join);
+    Hud::TriggerEvent(other);
+    EXPECT_EQ(Calls(), "J0jj");
+}
+
+TEST_F(Binding, AnEventBindingCannotBeWithdrawnAlone) {
+    BindHelper::EventBindInfo info;
+    info.eventName = "Closed";
+    info.act = {hud.get(), &Hud::Title};
+    info.Target = hud;
+    info.SetEnable(true);
+    EXPECT_THROW(info.SetEnable(false), NotSupportedException);
+    EXPECT_FALSE(info.Enable());
+    EventCenter::Trigger("Closed");
+    EXPECT_EQ(Calls(), "T");
+
+    hud->bindHelper().RemoveAllEventBindings();
+    EventCenter::Trigger("Closed");
+    EXPECT_EQ(Calls(), "");
 }
 
 TEST_F(Binding, WrongPathsSayWhatIsWrong) {

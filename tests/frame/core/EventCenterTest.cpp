@@ -1,5 +1,7 @@
 #include "frame/core/event/EventCenter.h"
 
+#include <set>
+
 #include "engine/scene/Script.h"
 #include "frame/core/app/SystemManager.h"
 #include "frame/core/event/EventManager.h"
@@ -152,15 +154,18 @@ TEST_F(EventService, IsStartedByTheSystemManagerAndCallsEverySubscription) {
     ASSERT_TRUE(StepUntil([] { return bool(Services::GetService<IEventService>()); }));
     const auto service = Services::GetService<IEventService>();
     std::string names;
+    std::set<const EventRaiseEventArgs*> arguments;
     const EventRaiseEvent::Listener handler = [&](Object& sender, const EventRaiseEventArgs& args) {
         EXPECT_EQ(&sender, AsObject(service.Get()));
         names += args.RaisedEvent->EventName;
+        arguments.insert(&args);
     };
 
     service->Notify(nullptr);
     service->AddEventRaise(handler);
     service->AddEventRaise(handler);
     service->Notify(New<events::Event>("a"));
+    EXPECT_EQ(arguments.size(), 1);
     service->RemoveEventRaise(handler);
     service->Notify(New<events::Event>("b"));
     EXPECT_EQ(names, "aab");
