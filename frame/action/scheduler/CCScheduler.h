@@ -58,14 +58,22 @@ private:
     friend class CCTimer;
 
     struct ListEntry {
-        std::shared_ptr<ICCSelectorProtocol> target;
-        int priority;
-        bool paused;
-        bool markedForDeletion = false;
+        std::shared_ptr<ICCSelectorProtocol> Target;
+        int Priority;
+        bool Paused;
+        bool MarkedForDeletion = false;
     };
     using UpdateList = std::list<ListEntry>;
+    struct HashUpdateEntry {
+        UpdateList::iterator Entry;
+        UpdateList* List;
+    };
 
-    UpdateList& ListFor(int priority) { return updateLists_[(priority >= 0) + (priority > 0)]; }
+    UpdateList& ListFor(int priority) {
+        return priority < 0 ? m_pUpdatesNegList : priority == 0 ? m_pUpdates0List : m_pUpdatesPosList;
+    }
+    /// In the order in which they run.
+    std::array<UpdateList*, 3> UpdateLists() { return {&m_pUpdatesNegList, &m_pUpdates0List, &m_pUpdatesPosList}; }
     ListEntry* FindUpdate(const Target& target) const;
     std::vector<ListEntry*> UpdatesFrom(int minPriority);
     void SetPaused(const Target& target, bool paused);
@@ -75,8 +83,8 @@ private:
 
     TargetTable<ICCSelectorProtocol, CCTimer> m_pHashForTimers;
     /// The negative, zero and positive priorities, each list sorted.
-    std::array<UpdateList, 3> updateLists_;
-    std::unordered_map<const ICCSelectorProtocol*, UpdateList::iterator> m_pHashForUpdates;
+    UpdateList m_pUpdatesNegList, m_pUpdates0List, m_pUpdatesPosList;
+    std::unordered_map<const ICCSelectorProtocol*, HashUpdateEntry> m_pHashForUpdates;
     /// During a pass, update entries are only marked for deletion.
     bool m_bUpdateHashLocked = false;
     /// How many passes have begun.
