@@ -63,9 +63,12 @@ void CCScheduler::UnscheduleAllForTarget(const Target& target) {
 }
 
 void CCScheduler::UnscheduleAllWithMinPriority(int minPriority) {
-    auto targets = m_pHashForTimers.Targets();
+    std::vector<std::shared_ptr<ICCSelectorProtocol>> targets = std::move(s_pTmpHashSelectorArray);
+    m_pHashForTimers.CopyTargets(targets);
     for (const ListEntry* entry : UpdatesFrom(minPriority)) targets.push_back(entry->Target);
     for (const auto& target : targets) UnscheduleAllForTarget(target);
+    targets.clear();
+    s_pTmpHashSelectorArray = std::move(targets);
 }
 
 bool CCScheduler::IsTargetPaused(const Target& target) const {
@@ -76,8 +79,10 @@ bool CCScheduler::IsTargetPaused(const Target& target) const {
 }
 
 std::vector<CCScheduler::Target> CCScheduler::PauseAllTargetsWithMinPriority(int minPriority) {
+    std::vector<std::shared_ptr<ICCSelectorProtocol>> timed;
+    m_pHashForTimers.CopyTargets(timed);
     std::vector<Target> paused;
-    for (const auto& target : m_pHashForTimers.Targets()) {
+    for (const auto& target : timed) {
         m_pHashForTimers.SetPaused(target.get(), true);
         paused.emplace_back(target);
     }
@@ -101,7 +106,7 @@ void CCScheduler::update(float dt) {
     ++passCount_;
     dt *= TimeScale;
     for (UpdateList* list : UpdateLists()) RunUpdates(*list, dt);
-    m_pHashForTimers.Pass([&](CCTimer& timer) { RunGuarded(timer, dt); });
+    m_pHashForTimers.Pass(s_pTmpSelectorArray, [&](CCTimer& timer) { RunGuarded(timer, dt); });
 }
 
 Ref<engine::GameObject> CCScheduler::GetTargetProfilerGameobject(const Target& target) {

@@ -57,6 +57,26 @@ public:
 private:
     friend class CCTimer;
 
+    /// The timers of one target.
+    struct HashTimeEntry {
+        using TargetType = ICCSelectorProtocol;
+        using ItemType = CCTimer;
+
+        std::vector<std::shared_ptr<CCTimer>> Timers;
+        int TimerIndex = 0;
+        CCTimer* CurrentTimer = nullptr;
+        /// The timer being run was removed while it ran.
+        bool CurrentTimerSalvaged = false;
+        bool Paused = false;
+        std::shared_ptr<ICCSelectorProtocol> Target;
+        bool isDeleted = false;
+
+        static constexpr auto kItems = &HashTimeEntry::Timers;
+        static constexpr auto kIndex = &HashTimeEntry::TimerIndex;
+        static constexpr auto kCurrent = &HashTimeEntry::CurrentTimer;
+        static constexpr auto kSalvaged = &HashTimeEntry::CurrentTimerSalvaged;
+    };
+
     struct ListEntry {
         std::shared_ptr<ICCSelectorProtocol> Target;
         int Priority;
@@ -81,7 +101,11 @@ private:
     void RunGuarded(ICCSelectorProtocol& work, float dt);
     void PurgeUpdates();
 
-    TargetTable<ICCSelectorProtocol, CCTimer> m_pHashForTimers;
+    TargetTable<HashTimeEntry> m_pHashForTimers;
+    // Snapshots of the timer targets, for update and for the unscheduling of everything. They keep their room from
+    // frame to frame, and belong to one scheduler, since two may run inside each other.
+    TargetTable<HashTimeEntry>::Snapshot s_pTmpSelectorArray;
+    std::vector<std::shared_ptr<ICCSelectorProtocol>> s_pTmpHashSelectorArray;
     /// The negative, zero and positive priorities, each list sorted.
     UpdateList m_pUpdatesNegList, m_pUpdates0List, m_pUpdatesPosList;
     std::unordered_map<const ICCSelectorProtocol*, HashUpdateEntry> m_pHashForUpdates;
