@@ -83,17 +83,17 @@ void CCActionEase::Stop() {
 }
 
 bool CCEaseRateAction::InitWithAction(IntervalAction pAction, float fRate) {
-    Rate = fRate;
+    m_fRate = fRate;
     return CCActionEase::InitWithAction(std::move(pAction));
 }
 
 bool CCEaseElastic::InitWithAction(IntervalAction pAction, float fPeriod) {
-    Period = fPeriod;
+    m_fPeriod = fPeriod;
     return CCActionEase::InitWithAction(std::move(pAction));
 }
 
 bool CCEaseCustom::InitWithAction(IntervalAction pAction, Delegate<float(float)> easeFunc) {
-    EaseFunc = std::move(easeFunc);
+    m_EaseFunc = std::move(easeFunc);
     return CCActionEase::InitWithAction(std::move(pAction));
 }
 

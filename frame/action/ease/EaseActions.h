@@ -27,11 +27,15 @@ class CCEaseRateAction : public CCActionEase {
     QZ_ACTION(CCEaseRateAction, CCActionEase)
 
 public:
-    CCEaseRateAction(IntervalAction pAction, float fRate) : CCActionEase(std::move(pAction)), Rate(fRate) {}
+    CCEaseRateAction(IntervalAction pAction, float fRate) : CCActionEase(std::move(pAction)), m_fRate(fRate) {}
     bool InitWithAction(IntervalAction pAction, float fRate);
-    FiniteAction Reverse() override { return New<CCEaseRateAction>(ReverseInterval(*m_pInner), 1 / Rate); }
+    FiniteAction Reverse() override { return New<CCEaseRateAction>(ReverseInterval(*m_pInner), 1 / m_fRate); }
 
-    float Rate;
+    float Rate() const { return m_fRate; }
+    void SetRate(float rate) { m_fRate = rate; }
+
+protected:
+    float m_fRate;
 };
 
 /// Base of the eases that swing. It has no reverse of its own.
@@ -42,11 +46,15 @@ public:
     static constexpr float kDefaultPeriod = 0.3f;
 
     explicit CCEaseElastic(IntervalAction pAction, float fPeriod = kDefaultPeriod)
-        : CCActionEase(std::move(pAction)), Period(fPeriod) {}
+        : CCActionEase(std::move(pAction)), m_fPeriod(fPeriod) {}
     bool InitWithAction(IntervalAction pAction, float fPeriod = kDefaultPeriod);
     FiniteAction Reverse() override { return nullptr; }
 
-    float Period;
+    float Period() const { return m_fPeriod; }
+    void SetPeriod(float period) { m_fPeriod = period; }
+
+protected:
+    float m_fPeriod;
 };
 
 /// An ease by any function.
@@ -55,13 +63,18 @@ class CCEaseCustom : public CCActionEase {
 
 public:
     CCEaseCustom(IntervalAction pAction, Delegate<float(float)> easeFunc)
-        : CCActionEase(std::move(pAction)), EaseFunc(std::move(easeFunc)) {}
+        : CCActionEase(std::move(pAction)), m_EaseFunc(std::move(easeFunc)) {}
     bool InitWithAction(IntervalAction pAction, Delegate<float(float)> easeFunc);
-    void Update(float t) override { m_pInner->Update(EaseFunc(t)); }
+    /// Throws when there is no function.
+    void Update(float t) override { m_pInner->Update(m_EaseFunc(t)); }
     /// A copy played backwards in time.
     FiniteAction Reverse() override;
 
-    Delegate<float(float)> EaseFunc;
+    const Delegate<float(float)>& EaseFunc() const { return m_EaseFunc; }
+    void SetEaseFunc(Delegate<float(float)> easeFunc) { m_EaseFunc = std::move(easeFunc); }
+
+protected:
+    Delegate<float(float)> m_EaseFunc;
 };
 
 enum class EaseCurve {
@@ -108,8 +121,8 @@ public:
 
 private:
     float Parameter() const {
-        if constexpr (std::is_same_v<Base, CCEaseElastic>) return this->Period;
-        if constexpr (std::is_same_v<Base, CCEaseRateAction>) return this->Rate;
+        if constexpr (std::is_same_v<Base, CCEaseElastic>) return this->m_fPeriod;
+        if constexpr (std::is_same_v<Base, CCEaseRateAction>) return this->m_fRate;
         return 0;
     }
 };

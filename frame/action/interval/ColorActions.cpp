@@ -14,8 +14,8 @@ void SetOpacity(const Ref<CCNode>& node, float opacity) {
     if (auto* colored = Colored(node)) colored->SetOpacity(Truncate<std::uint8_t>(opacity));
 }
 
-void SetTint(const Ref<CCNode>& node, CCColor3B from, engine::Vector3 delta, float t) {
-    const engine::Vector3 tint = delta * t + engine::Vector3(from.R, from.G, from.B);
+void SetTint(const Ref<CCNode>& node, engine::Vector3 from, engine::Vector3 delta, float t) {
+    const engine::Vector3 tint = delta * t + from;
     if (auto* colored = Colored(node)) colored->SetColor({WrapToByte(tint.r), WrapToByte(tint.g), WrapToByte(tint.b)});
 }
 
@@ -48,16 +48,21 @@ void CCTintTo::StartWithTarget(const Ref<CCNode>& target) {
 }
 
 void CCTintTo::Update(float t) {
-    SetTint(m_pTarget, m_from, {m_to.R - m_from.R, m_to.G - m_from.G, m_to.B - m_from.B}, t);
+    SetTint(m_pTarget, {m_from.R, m_from.G, m_from.B}, {m_to.R - m_from.R, m_to.G - m_from.G, m_to.B - m_from.B}, t);
 }
 
 void CCTintBy::StartWithTarget(const Ref<CCNode>& target) {
     CCActionInterval::StartWithTarget(target);
-    if (const auto* colored = Colored(target)) m_from = colored->Color();
+    const auto* colored = Colored(target);
+    if (!colored) return;
+    const CCColor3B from = colored->Color();
+    m_fromR = from.R;
+    m_fromG = from.G;
+    m_fromB = from.B;
 }
 
 void CCTintBy::Update(float t) {
-    SetTint(m_pTarget, m_from, {m_deltaR, m_deltaG, m_deltaB}, t);
+    SetTint(m_pTarget, {m_fromR, m_fromG, m_fromB}, {m_deltaR, m_deltaG, m_deltaB}, t);
 }
 
 void CCBlink::StartWithTarget(const Ref<CCNode>& target) {

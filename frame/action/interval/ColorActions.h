@@ -69,7 +69,7 @@ public:
 
 private:
     std::int16_t m_deltaR, m_deltaG, m_deltaB;
-    CCColor3B m_from;
+    std::int16_t m_fromR = 0, m_fromG = 0, m_fromB = 0;
 };
 
 /// Hides and shows the node that many times, and leaves it as it was.

@@ -68,8 +68,10 @@ public:
 
     /// Must be set before a camera action runs on the node.
     std::shared_ptr<CCCamera> Camera;
-    std::string Name;
-    Value UserData;
+    const std::string& Name() const { return m_sName; }
+    void SetName(std::string name) { m_sName = std::move(name); }
+    const Value& UserData() const { return m_pUserData; }
+    void SetUserData(Value data) { m_pUserData = std::move(data); }
     Value UserObject;
 
     // The rest is bookkeeping for game code: the framework gives no node a parent and draws none.
@@ -112,6 +114,8 @@ protected:
     int m_LocalMaxZOrder = std::numeric_limits<int>::min();
     int m_LocalMinZOrder = std::numeric_limits<int>::max();
     float m_fVertexZ = 0;
+    std::string m_sName;
+    Value m_pUserData;
     Ref<CCNode> m_pParent;
     std::unordered_map<int, std::vector<std::shared_ptr<CCNode>>> m_pChildrenByTag;
 

@@ -32,7 +32,12 @@ void CCActionManager::RemoveActionByTag(int tag, const Ref<CCNode>& target) {
 }
 
 void CCActionManager::RemoveAllActions() {
-    for (const auto& node : m_pTargets.Targets()) m_pTargets.RemoveAll(node.get());
+    // An action that goes may stop others, and so the snapshot is taken apart from its room.
+    std::vector<std::shared_ptr<CCNode>> nodes = std::move(m_pTmpKeysArray2);
+    m_pTargets.CopyTargets(nodes);
+    for (const auto& node : nodes) m_pTargets.RemoveAll(node.get());
+    nodes.clear();
+    m_pTmpKeysArray2 = std::move(nodes);
 }
 
 std::shared_ptr<CCAction> CCActionManager::GetActionByTag(int tag, const Ref<CCNode>& target) const {
@@ -47,8 +52,10 @@ std::shared_ptr<CCAction> CCActionManager::GetActionByTag(int tag, const Ref<CCN
 }
 
 std::vector<Ref<CCNode>> CCActionManager::PauseAllRunningActions() {
+    std::vector<std::shared_ptr<CCNode>> nodes;
+    m_pTargets.CopyTargets(nodes);
     std::vector<Ref<CCNode>> paused;
-    for (const auto& node : m_pTargets.Targets()) {
+    for (const auto& node : nodes) {
         if (m_pTargets.IsPaused(node.get())) continue;
         PauseTarget(node);
         paused.emplace_back(node);
@@ -61,7 +68,7 @@ void CCActionManager::ResumeTargets(const std::vector<Ref<CCNode>>& targets) {
 }
 
 void CCActionManager::Update(float dt) {
-    m_pTargets.Pass([&](CCAction& action) {
+    m_pTargets.Pass(m_pTmpKeysArray1, [&](CCAction& action) {
         try {
             action.Step(dt);
             if (m_pTargets.IsCurrentRemoved() || !action.IsDone()) return;

@@ -34,7 +34,31 @@ public:
     void Update(float dt) override;
 
 private:
-    TargetTable<CCNode, CCAction> m_pTargets;
+    /// The actions of one node.
+    struct HashElement {
+        using TargetType = CCNode;
+        using ItemType = CCAction;
+
+        /// In the order in which they were added.
+        std::vector<std::shared_ptr<CCAction>> Actions;
+        int ActionIndex = 0;
+        CCAction* CurrentAction = nullptr;
+        /// The action being stepped was removed during its own step.
+        bool CurrentActionSalvaged = false;
+        bool Paused = false;
+        std::shared_ptr<CCNode> Target;
+        bool isDeleted = false;
+
+        static constexpr auto kItems = &HashElement::Actions;
+        static constexpr auto kIndex = &HashElement::ActionIndex;
+        static constexpr auto kCurrent = &HashElement::CurrentAction;
+        static constexpr auto kSalvaged = &HashElement::CurrentActionSalvaged;
+    };
+
+    TargetTable<HashElement> m_pTargets;
+    /// Snapshots of the nodes, for Update and for RemoveAllActions. They keep their room from frame to frame.
+    TargetTable<HashElement>::Snapshot m_pTmpKeysArray1;
+    std::vector<std::shared_ptr<CCNode>> m_pTmpKeysArray2;
 };
 
 }  // namespace qz

@@ -35,25 +35,25 @@ void CCScheduler::UnscheduleSelector(const CCSelector& selector, const Target& t
 
 void CCScheduler::ScheduleUpdateForTarget(const Target& target, int priority, bool paused) {
     if (ListEntry* existing = FindUpdate(target)) {
-        existing->markedForDeletion = false;
+        existing->MarkedForDeletion = false;
         return;
     }
     UpdateList& list = ListFor(priority);
     const auto before =
-        std::find_if(list.rbegin(), list.rend(), [&](const ListEntry& entry) { return entry.priority <= priority; });
+        std::find_if(list.rbegin(), list.rend(), [&](const ListEntry& entry) { return entry.Priority <= priority; });
     const auto added = list.insert(before.base(), {Shared(&*target), priority, paused});
-    m_pHashForUpdates.emplace(target.Get(), added);
+    m_pHashForUpdates.emplace(target.Get(), HashUpdateEntry{added, &list});
 }
 
 void CCScheduler::UnscheduleUpdateForTarget(const Target& target) {
     const auto found = m_pHashForUpdates.find(target.Get());
     if (found == m_pHashForUpdates.end()) return;
-    const auto entry = found->second;
-    entry->markedForDeletion = true;
+    const auto [entry, list] = found->second;
+    entry->MarkedForDeletion = true;
     if (m_bUpdateHashLocked) return;
-    const auto keptAlive = entry->target;
+    const auto keptAlive = entry->Target;
     m_pHashForUpdates.erase(found);
-    ListFor(entry->priority).erase(entry);
+    list->erase(entry);
 }
 
 void CCScheduler::UnscheduleAllForTarget(const Target& target) {
@@ -63,27 +63,32 @@ void CCScheduler::UnscheduleAllForTarget(const Target& target) {
 }
 
 void CCScheduler::UnscheduleAllWithMinPriority(int minPriority) {
-    auto targets = m_pHashForTimers.Targets();
-    for (const ListEntry* entry : UpdatesFrom(minPriority)) targets.push_back(entry->target);
+    std::vector<std::shared_ptr<ICCSelectorProtocol>> targets = std::move(s_pTmpHashSelectorArray);
+    m_pHashForTimers.CopyTargets(targets);
+    for (const ListEntry* entry : UpdatesFrom(minPriority)) targets.push_back(entry->Target);
     for (const auto& target : targets) UnscheduleAllForTarget(target);
+    targets.clear();
+    s_pTmpHashSelectorArray = std::move(targets);
 }
 
 bool CCScheduler::IsTargetPaused(const Target& target) const {
     CCLog::Assert(!target.IsNone(), "target must be non nil");
     if (m_pHashForTimers.Contains(target.Get())) return m_pHashForTimers.IsPaused(target.Get());
     const ListEntry* entry = FindUpdate(target);
-    return entry && entry->paused;
+    return entry && entry->Paused;
 }
 
 std::vector<CCScheduler::Target> CCScheduler::PauseAllTargetsWithMinPriority(int minPriority) {
+    std::vector<std::shared_ptr<ICCSelectorProtocol>> timed;
+    m_pHashForTimers.CopyTargets(timed);
     std::vector<Target> paused;
-    for (const auto& target : m_pHashForTimers.Targets()) {
+    for (const auto& target : timed) {
         m_pHashForTimers.SetPaused(target.get(), true);
         paused.emplace_back(target);
     }
     for (ListEntry* entry : UpdatesFrom(minPriority)) {
-        entry->paused = true;
-        paused.emplace_back(entry->target);
+        entry->Paused = true;
+        paused.emplace_back(entry->Target);
     }
     return paused;
 }
@@ -100,8 +105,8 @@ void CCScheduler::update(float dt) {
     });
     ++passCount_;
     dt *= TimeScale;
-    for (UpdateList& list : updateLists_) RunUpdates(list, dt);
-    m_pHashForTimers.Pass([&](CCTimer& timer) { RunGuarded(timer, dt); });
+    for (UpdateList* list : UpdateLists()) RunUpdates(*list, dt);
+    m_pHashForTimers.Pass(s_pTmpSelectorArray, [&](CCTimer& timer) { RunGuarded(timer, dt); });
 }
 
 Ref<engine::GameObject> CCScheduler::GetTargetProfilerGameobject(const Target& target) {
@@ -111,14 +116,14 @@ Ref<engine::GameObject> CCScheduler::GetTargetProfilerGameobject(const Target& t
 
 CCScheduler::ListEntry* CCScheduler::FindUpdate(const Target& target) const {
     const auto found = m_pHashForUpdates.find(target.Get());
-    return found == m_pHashForUpdates.end() ? nullptr : &*found->second;
+    return found == m_pHashForUpdates.end() ? nullptr : &*found->second.Entry;
 }
 
 std::vector<CCScheduler::ListEntry*> CCScheduler::UpdatesFrom(int minPriority) {
     std::vector<ListEntry*> entries;
-    for (UpdateList& list : updateLists_) {
-        for (ListEntry& entry : list) {
-            if (entry.priority >= minPriority) entries.push_back(&entry);
+    for (UpdateList* list : UpdateLists()) {
+        for (ListEntry& entry : *list) {
+            if (entry.Priority >= minPriority) entries.push_back(&entry);
         }
     }
     return entries;
@@ -126,13 +131,13 @@ std::vector<CCScheduler::ListEntry*> CCScheduler::UpdatesFrom(int minPriority) {
 
 void CCScheduler::SetPaused(const Target& target, bool paused) {
     m_pHashForTimers.SetPaused(target.Get(), paused);
-    if (ListEntry* entry = FindUpdate(target)) entry->paused = paused;
+    if (ListEntry* entry = FindUpdate(target)) entry->Paused = paused;
 }
 
 void CCScheduler::RunUpdates(UpdateList& list, float dt) {
     for (auto next = list.begin(); next != list.end();) {
         const ListEntry& entry = *next++;
-        if (!entry.paused && !entry.markedForDeletion) RunGuarded(*entry.target, dt);
+        if (!entry.Paused && !entry.MarkedForDeletion) RunGuarded(*entry.Target, dt);
     }
 }
 
@@ -148,12 +153,12 @@ void CCScheduler::RunGuarded(ICCSelectorProtocol& work, float dt) {
 void CCScheduler::PurgeUpdates() {
     // The targets go only once the lists are consistent, since their destructors may come back here.
     UpdateList purged;
-    for (UpdateList& list : updateLists_) {
-        for (auto next = list.begin(); next != list.end();) {
+    for (UpdateList* list : UpdateLists()) {
+        for (auto next = list->begin(); next != list->end();) {
             const auto entry = next++;
-            if (!entry->markedForDeletion) continue;
-            m_pHashForUpdates.erase(entry->target.get());
-            purged.splice(purged.end(), list, entry);
+            if (!entry->MarkedForDeletion) continue;
+            m_pHashForUpdates.erase(entry->Target.get());
+            purged.splice(purged.end(), *list, entry);
         }
     }
 }

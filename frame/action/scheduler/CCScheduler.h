@@ -57,15 +57,43 @@ public:
 private:
     friend class CCTimer;
 
+    /// The timers of one target.
+    struct HashTimeEntry {
+        using TargetType = ICCSelectorProtocol;
+        using ItemType = CCTimer;
+
+        std::vector<std::shared_ptr<CCTimer>> Timers;
+        int TimerIndex = 0;
+        CCTimer* CurrentTimer = nullptr;
+        /// The timer being run was removed while it ran.
+        bool CurrentTimerSalvaged = false;
+        bool Paused = false;
+        std::shared_ptr<ICCSelectorProtocol> Target;
+        bool isDeleted = false;
+
+        static constexpr auto kItems = &HashTimeEntry::Timers;
+        static constexpr auto kIndex = &HashTimeEntry::TimerIndex;
+        static constexpr auto kCurrent = &HashTimeEntry::CurrentTimer;
+        static constexpr auto kSalvaged = &HashTimeEntry::CurrentTimerSalvaged;
+    };
+
     struct ListEntry {
-        std::shared_ptr<ICCSelectorProtocol> target;
-        int priority;
-        bool paused;
-        bool markedForDeletion = false;
+        std::shared_ptr<ICCSelectorProtocol> Target;
+        int Priority;
+        bool Paused;
+        bool MarkedForDeletion = false;
     };
     using UpdateList = std::list<ListEntry>;
+    struct HashUpdateEntry {
+        UpdateList::iterator Entry;
+        UpdateList* List;
+    };
 
-    UpdateList& ListFor(int priority) { return updateLists_[(priority >= 0) + (priority > 0)]; }
+    UpdateList& ListFor(int priority) {
+        return priority < 0 ? m_pUpdatesNegList : priority == 0 ? m_pUpdates0List : m_pUpdatesPosList;
+    }
+    /// In the order in which they run.
+    std::array<UpdateList*, 3> UpdateLists() { return {&m_pUpdatesNegList, &m_pUpdates0List, &m_pUpdatesPosList}; }
     ListEntry* FindUpdate(const Target& target) const;
     std::vector<ListEntry*> UpdatesFrom(int minPriority);
     void SetPaused(const Target& target, bool paused);
@@ -73,10 +101,14 @@ private:
     void RunGuarded(ICCSelectorProtocol& work, float dt);
     void PurgeUpdates();
 
-    TargetTable<ICCSelectorProtocol, CCTimer> m_pHashForTimers;
+    TargetTable<HashTimeEntry> m_pHashForTimers;
+    // Snapshots of the timer targets, for update and for the unscheduling of everything. They keep their room from
+    // frame to frame, and belong to one scheduler, since two may run inside each other.
+    TargetTable<HashTimeEntry>::Snapshot s_pTmpSelectorArray;
+    std::vector<std::shared_ptr<ICCSelectorProtocol>> s_pTmpHashSelectorArray;
     /// The negative, zero and positive priorities, each list sorted.
-    std::array<UpdateList, 3> updateLists_;
-    std::unordered_map<const ICCSelectorProtocol*, UpdateList::iterator> m_pHashForUpdates;
+    UpdateList m_pUpdatesNegList, m_pUpdates0List, m_pUpdatesPosList;
+    std::unordered_map<const ICCSelectorProtocol*, HashUpdateEntry> m_pHashForUpdates;
     /// During a pass, update entries are only marked for deletion.
     bool m_bUpdateHashLocked = false;
     /// How many passes have begun.

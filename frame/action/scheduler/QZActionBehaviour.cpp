@@ -13,29 +13,24 @@ struct ActionItem {
     Action action;
 };
 
-/// Calls that are posted while it runs wait for its next run.
-class CallQueue {
-public:
-    void Post(ActionItem item) { posted_.push_back(std::move(item)); }
+using CallList = std::vector<ActionItem>;
 
-    void Run() {
-        running_.swap(posted_);
-        for (const ActionItem& item : running_) {
-            if (item.target || item.target.IsNone()) engine::Guarded(item.action);
-        }
-        running_.clear();
+/// Runs the calls that were posted before it began. Those that are posted meanwhile wait for its next run.
+void RunCalls(CallList& cache, CallList& running) {
+    running.swap(cache);
+    for (const ActionItem& item : running) {
+        if (item.target || item.target.IsNone()) engine::Guarded(item.action);
     }
-
-private:
-    std::vector<ActionItem> posted_;
-    std::vector<ActionItem> running_;
-};
+    running.clear();
+}
 
 struct Driven {
-    std::shared_ptr<CCActionManager> actionManager;
-    std::shared_ptr<CCScheduler> scheduler;
-    CallQueue nextCalls;
-    CallQueue lateCalls;
+    std::shared_ptr<CCActionManager> ActionManagerInstance_;
+    std::shared_ptr<CCScheduler> SchedulerInstance_;
+    CallList NextUpdateActions;
+    CallList NextUpdateActionsCache;
+    CallList LateUpdateActions;
+    CallList LateUpdateActionsCache;
 };
 
 Driven& State() {
@@ -52,35 +47,36 @@ const std::shared_ptr<T>& MadeOnce(std::shared_ptr<T>& instance) {
 }  // namespace
 
 const std::shared_ptr<CCActionManager>& QZActionBehaviour::GetActionManagerInstance() {
-    return MadeOnce(State().actionManager);
+    return MadeOnce(State().ActionManagerInstance_);
 }
 
 const std::shared_ptr<CCScheduler>& QZActionBehaviour::GetSchedulerInstance() {
-    return MadeOnce(State().scheduler);
+    return MadeOnce(State().SchedulerInstance_);
 }
 
 void QZActionBehaviour::AddNextCall(Ref<engine::EngineObject> target, Action action) {
-    State().nextCalls.Post({std::move(target), std::move(action)});
+    State().NextUpdateActionsCache.push_back({std::move(target), std::move(action)});
 }
 
 void QZActionBehaviour::AddLateCall(Ref<engine::EngineObject> target, Action action) {
-    State().lateCalls.Post({std::move(target), std::move(action)});
+    State().LateUpdateActionsCache.push_back({std::move(target), std::move(action)});
 }
 
 void QZActionBehaviour::Clear() {
-    if (State().actionManager) State().actionManager->RemoveAllActions();
-    if (State().scheduler) State().scheduler->UnscheduleAll();
+    const Driven& state = State();
+    if (state.ActionManagerInstance_) state.ActionManagerInstance_->RemoveAllActions();
+    if (state.SchedulerInstance_) state.SchedulerInstance_->UnscheduleAll();
 }
 
 void QZActionBehaviour::Update() {
     const float dt = engine::Time::DeltaTime();
     GetActionManagerInstance()->Update(dt);
     GetSchedulerInstance()->update(dt);
-    State().nextCalls.Run();
+    RunCalls(State().NextUpdateActionsCache, State().NextUpdateActions);
 }
 
 void QZActionBehaviour::LateUpdate() {
-    State().lateCalls.Run();
+    RunCalls(State().LateUpdateActionsCache, State().LateUpdateActions);
 }
 
 }  // namespace qz

@@ -11,38 +11,47 @@ namespace qz {
 
 /// Lists of items (actions or timers) by target, with a pass over them that an item may change in any way while it
 /// is being run. A target is listed, and kept alive, for as long as it has items.
-template <class Target, class Item>
+///
+/// `Entry` is the record of one target. Besides `Paused`, `Target` and `isDeleted` it names, through the member
+/// pointers `kItems`, `kIndex`, `kCurrent` and `kSalvaged`, its list of items, the place of the pass in that list, the
+/// item being run and whether that item has been removed meanwhile.
+template <class Entry>
 class TargetTable {
 public:
+    using Target = typename Entry::TargetType;
+    using Item = typename Entry::ItemType;
     using ItemPtr = std::shared_ptr<Item>;
+    /// The entries as a pass found them. The owner keeps it, and it is kept from pass to pass while the targets stay.
+    using Snapshot = std::vector<Entry*>;
 
     /// `paused` counts only for a target's first item.
     void Add(Target& target, ItemPtr item, bool paused) {
         Entry* entry = Find(&target);
         if (!entry) {
-            entry = new Entry{.paused = paused, .target = Shared(&target)};
+            entry = new Entry();
+            entry->Paused = paused;
+            entry->Target = Shared(&target);
             entries_.Add(&target, std::unique_ptr<Entry>(entry));
             snapshotIsStale_ = true;
         }
-        entry->items.push_back(std::move(item));
+        Items(*entry).push_back(std::move(item));
     }
 
     bool Contains(const Target* target) const { return Find(target); }
     int Count(const Target* target) const {
         const Entry* entry = Find(target);
-        return entry ? CountOf(entry->items) : 0;
+        return entry ? CountOf(Items(*entry)) : 0;
     }
-    /// A snapshot, in the order of the pass.
-    std::vector<std::shared_ptr<Target>> Targets() const {
-        std::vector<std::shared_ptr<Target>> targets;
-        for (const auto& [key, entry] : entries_) targets.push_back(entry->target);
-        return targets;
+    /// Fills `targets` with a snapshot, in the order of the pass.
+    void CopyTargets(std::vector<std::shared_ptr<Target>>& targets) const {
+        targets.clear();
+        for (const auto& [key, entry] : entries_) targets.push_back(entry->Target);
     }
 
     ItemPtr FindFirst(const Target* target, auto&& matches) const {
         const Entry* entry = Find(target);
         const int index = IndexOf(entry, matches);
-        return index < 0 ? nullptr : entry->items[index];
+        return index < 0 ? nullptr : Items(*entry)[index];
     }
 
     bool RemoveFirst(const Target* target, auto&& matches) {
@@ -58,47 +67,48 @@ public:
     void RemoveAll(const Target* target) {
         Entry* entry = Find(target);
         if (!entry) return;
-        const auto removed = std::exchange(entry->items, {});
-        if (entry == current_ && !salvaged_) salvaged_ = removed[index_];
+        auto removed = std::exchange(Items(*entry), {});
+        if (IsRunning(*entry) && !Salvaged(*entry)) Salvage(*entry, std::move(removed[Index(*entry)]));
         DeleteIfIdle(*entry);
     }
 
     bool IsPaused(const Target* target) const {
         const Entry* entry = Find(target);
-        return entry && entry->paused;
+        return entry && entry->Paused;
     }
     void SetPaused(const Target* target, bool paused) {
-        if (Entry* entry = Find(target)) entry->paused = paused;
+        if (Entry* entry = Find(target)) entry->Paused = paused;
     }
 
     /// Calls `run` with each item of each target that is not paused. An item added to the target whose turn it is
     /// runs in this pass; a target that is new waits for the next.
-    void Pass(auto&& run) {
+    void Pass(Snapshot& snapshot, auto&& run) {
         if (std::exchange(passing_, true)) throw InvalidOperationException("A pass cannot be run from inside itself");
         const ScopeExit endPass([this] {
             passing_ = false;
+            m_pCurrentTarget = nullptr;
             std::exchange(deleted_, {}).clear();
         });
-        RefreshSnapshot();
-        for (Entry* entry : snapshot_) {
-            if (entry->isDeleted) entry = Find(entry->target.get());
-            if (entry && !entry->paused) RunItems(*entry, run);
+        RefreshSnapshot(snapshot);
+        for (Entry* entry : snapshot) {
+            if (entry->isDeleted) entry = Find(entry->Target.get());
+            if (entry && !entry->Paused) RunItems(*entry, run);
         }
     }
 
     /// Whether the item that the pass is running has been removed meanwhile.
-    bool IsCurrentRemoved() const { return salvaged_ != nullptr; }
+    bool IsCurrentRemoved() const { return m_pCurrentTarget && Salvaged(*m_pCurrentTarget); }
     void RemoveCurrent() {
-        if (!salvaged_) RemoveAt(*current_, index_);
+        if (!IsCurrentRemoved()) RemoveAt(*m_pCurrentTarget, Index(*m_pCurrentTarget));
     }
 
 private:
-    struct Entry {
-        std::vector<ItemPtr> items;
-        bool paused = false;
-        bool isDeleted = false;
-        std::shared_ptr<Target> target;
-    };
+    static auto& Items(Entry& entry) { return entry.*Entry::kItems; }
+    static const auto& Items(const Entry& entry) { return entry.*Entry::kItems; }
+    static int& Index(Entry& entry) { return entry.*Entry::kIndex; }
+    static Item*& Current(Entry& entry) { return entry.*Entry::kCurrent; }
+    static bool& Salvaged(Entry& entry) { return entry.*Entry::kSalvaged; }
+    static bool Salvaged(const Entry& entry) { return entry.*Entry::kSalvaged; }
 
     Entry* Find(const Target* target) const {
         const auto* entry = entries_.Find(target);
@@ -107,65 +117,81 @@ private:
 
     static int IndexOf(const Entry* entry, auto&& matches) {
         if (!entry) return -1;
-        const auto found = std::ranges::find_if(entry->items, [&](const ItemPtr& item) { return matches(*item); });
-        return found == entry->items.end() ? -1 : static_cast<int>(found - entry->items.begin());
+        const auto& items = Items(*entry);
+        const auto found = std::ranges::find_if(items, [&](const ItemPtr& item) { return matches(*item); });
+        return found == items.end() ? -1 : static_cast<int>(found - items.begin());
     }
 
-    void RefreshSnapshot() {
-        if (!std::exchange(snapshotIsStale_, false)) return;
-        snapshot_.clear();
-        for (const auto& [key, entry] : entries_) snapshot_.push_back(entry.get());
+    void RefreshSnapshot(Snapshot& snapshot) {
+        if (!std::exchange(snapshotIsStale_, false) && snapshotOwner_ == &snapshot) return;
+        snapshotOwner_ = &snapshot;
+        snapshot.clear();
+        for (const auto& [key, entry] : entries_) snapshot.push_back(entry.get());
     }
+
+    bool IsRunning(Entry& entry) const { return &entry == m_pCurrentTarget && Current(entry); }
 
     void RunItems(Entry& entry, auto&& run) {
+        m_bCurrentTargetSalvaged = false;
         const ScopeExit endTurn([&] {
-            current_ = nullptr;
-            DeleteIfIdle(entry);
+            m_pCurrentTarget = nullptr;
+            if (std::exchange(m_bCurrentTargetSalvaged, false)) DeleteIfIdle(entry);
         });
-        for (index_ = 0; index_ < CountOf(entry.items); ++index_) {
-            current_ = &entry;
-            const ScopeExit release([this] {
-                if (salvaged_) ReleaseSalvaged();
-            });
-            run(*entry.items[index_]);
+        for (Index(entry) = 0; Index(entry) < CountOf(Items(entry)); ++Index(entry)) {
+            m_pCurrentTarget = &entry;
+            Item* item = Current(entry) = Items(entry)[Index(entry)].get();
+            const ScopeExit release([&] { EndRun(entry); });
+            run(*item);
         }
     }
 
-    /// What the item holds may come back here as it goes, and must then find nothing running.
-    void ReleaseSalvaged() {
-        current_ = nullptr;
-        salvaged_.reset();
+    void EndRun(Entry& entry) {
+        Current(entry) = nullptr;
+        if (!std::exchange(Salvaged(entry), false)) return;
+        // What the removed item holds may come back here as it goes, and must then find nothing running.
+        m_pCurrentTarget = nullptr;
+        salvagedItem_.reset();
+    }
+
+    /// Keeps the running item alive until it returns.
+    void Salvage(Entry& entry, ItemPtr item) {
+        Salvaged(entry) = true;
+        salvagedItem_ = std::move(item);
     }
 
     void RemoveAt(Entry& entry, int index) {
-        const ItemPtr removed = std::move(entry.items[index]);
-        entry.items.erase(entry.items.begin() + index);
-        if (&entry == current_ && index <= index_) {
-            if (index == index_ && !salvaged_) salvaged_ = removed;
-            --index_;
+        auto& items = Items(entry);
+        ItemPtr removed = std::move(items[index]);
+        items.erase(items.begin() + index);
+        if (IsRunning(entry) && index <= Index(entry)) {
+            if (index == Index(entry) && !Salvaged(entry)) Salvage(entry, std::move(removed));
+            --Index(entry);
         }
         DeleteIfIdle(entry);
     }
 
     void DeleteIfIdle(Entry& entry) {
-        if (!entry.items.empty() || &entry == current_ || entry.isDeleted) return;
+        if (!Items(entry).empty() || entry.isDeleted) return;
+        if (&entry == m_pCurrentTarget) {
+            // Deleted at the end of its turn.
+            m_bCurrentTargetSalvaged = true;
+            return;
+        }
         entry.isDeleted = snapshotIsStale_ = true;
-        if (passing_) deleted_.push_back(std::move(entries_.At(entry.target.get())));
-        entries_.Remove(entry.target.get());
+        if (passing_) deleted_.push_back(std::move(entries_.At(entry.Target.get())));
+        entries_.Remove(entry.Target.get());
     }
 
     OrderedMap<const Target*, std::unique_ptr<Entry>> entries_;
-    /// The entries as the pass found them. It is kept from frame to frame while the targets stay the same.
-    std::vector<Entry*> snapshot_;
     bool snapshotIsStale_ = false;
+    const Snapshot* snapshotOwner_ = nullptr;
     bool passing_ = false;
     /// Entries deleted during the pass, at which the snapshot still points.
     std::vector<std::unique_ptr<Entry>> deleted_;
-    /// The entry and the place of the running item.
-    Entry* current_ = nullptr;
-    int index_ = 0;
-    /// The running item once it has been removed, which keeps it alive until it returns.
-    ItemPtr salvaged_;
+    /// The entry whose items the pass is running, and whether it lost its last item meanwhile.
+    Entry* m_pCurrentTarget = nullptr;
+    bool m_bCurrentTargetSalvaged = false;
+    ItemPtr salvagedItem_;
 };
 
 }  // namespace qz
