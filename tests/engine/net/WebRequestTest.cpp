@@ -153,6 +153,11 @@ TEST_F(WebRequests, LoadLocalFiles) {
         EXPECT_EQ(request->downloadHandler->Text(), "local");
     }
     EXPECT_EQ(Fetch(folder / "missing")->Result(), ProtocolError);
+
+    server.Serve("/away", HttpResponse::Redirect(FileUrl(path)));
+    const auto away = Fetch(server.Url("/away"));
+    EXPECT_EQ(away->Result(), ConnectionError);
+    EXPECT_EQ(away->downloadHandler->Text(), "");
 }
 
 TEST_F(WebRequests, CreateOrAppendToAFile) {
