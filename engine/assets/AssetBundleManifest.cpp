@@ -16,12 +16,15 @@ void AssetBundleManifest::Describe(TypeBuilder<AssetBundleManifest>& type) {
 }
 
 std::vector<std::string> AssetBundleManifest::GetAllDependencies(std::string_view bundleName) const {
-    std::vector<std::string> reached{ToLower(bundleName)};
+    const auto named = [](std::string_view name) {
+        return [name](std::string_view other) { return EqualsIgnoreCase(name, other); };
+    };
+    std::vector<std::string> reached{std::string(bundleName)};
     for (std::size_t i = 0; i < reached.size(); ++i) {
-        const auto bundle = std::ranges::find(bundles, reached[i], &Bundle::name);
+        const auto bundle = std::ranges::find_if(bundles, named(reached[i]), &Bundle::name);
         if (bundle == bundles.end()) continue;
         for (const std::string& dependency : bundle->dependencies) {
-            if (std::ranges::find(reached, dependency) == reached.end()) reached.push_back(dependency);
+            if (std::ranges::none_of(reached, named(dependency))) reached.push_back(dependency);
         }
     }
     reached.erase(reached.begin());

@@ -65,9 +65,9 @@ const std::vector<std::shared_ptr<BundleContent>>& BundleContent::AllOpen() {
 }
 
 std::shared_ptr<BundleContent> BundleContent::FindOpen(std::string_view name, BundleContent* home) {
-    if (home && home->index_.Name() == name) return home->shared_from_this();
+    if (home && EqualsIgnoreCase(home->index_.Name(), name)) return home->shared_from_this();
     for (const auto& bundle : OpenBundles()) {
-        if (bundle->index_.Name() == name) return bundle;
+        if (EqualsIgnoreCase(bundle->index_.Name(), name)) return bundle;
     }
     return nullptr;
 }

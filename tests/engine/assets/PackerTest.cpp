@@ -49,7 +49,7 @@ TEST_F(Packing, TheManifestAnswersIndirectDependenciesEvenInACircle) {
         .Install();
 
     const auto manifest = OpenPackaged("Android")->LoadAsset<AssetBundleManifest>("AssetBundleManifest");
-    EXPECT_THAT(manifest->GetAllDependencies("a.vessel3d"), UnorderedElementsAre("b.vessel3d", "c.vessel3d"));
+    EXPECT_THAT(manifest->GetAllDependencies("A.Vessel3D"), UnorderedElementsAre("b.vessel3d", "c.vessel3d"));
     EXPECT_THAT(manifest->GetAllDependencies("c.vessel3d"), ElementsAre());
     EXPECT_THAT(manifest->GetAllDependencies("unknown"), ElementsAre());
 }

@@ -1,9 +1,11 @@
 #include "engine/net/WebRequest.h"
 
+#include "engine/net/AssetHandlers.h"
 #include "engine/net/Url.h"
 #include "engine/platform/MainThread.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/Sound.h"
 
 namespace qz::engine {
 namespace {
@@ -153,6 +155,33 @@ TEST_F(WebRequests, LoadLocalFiles) {
         EXPECT_EQ(request->downloadHandler->Text(), "local");
     }
     EXPECT_EQ(Fetch(folder / "missing")->Result(), ProtocolError);
+
+    server.Serve("/away", HttpResponse::Redirect(FileUrl(path)));
+    const auto away = Fetch(server.Url("/away"));
+    EXPECT_EQ(away->Result(), ConnectionError);
+    EXPECT_EQ(away->downloadHandler->Text(), "");
+}
+
+TEST_F(WebRequests, MakeAPictureOrASoundOfTheBodyOrFail) {
+    server.Serve("/picture", {.body = std::string(AsText(New<Texture2D>(3, 2)->EncodeToPNG()))});
+    server.Serve("/sound", {.body = std::string(AsText(test::SteadyWav(0.5f, 0.25f)))});
+    const auto fetch = [&](const char* path, std::shared_ptr<DownloadHandler> handler) {
+        return Complete(New<WebRequest>(server.Url(path), "GET", std::move(handler)));
+    };
+
+    const auto picture = New<DownloadHandlerTexture>();
+    EXPECT_EQ(fetch("/picture", picture)->Result(), Success);
+    EXPECT_EQ(picture->Content()->Width(), 3);
+    const auto sound = New<DownloadHandlerAudioClip>(AudioType::Wav);
+    EXPECT_EQ(fetch("/sound", sound)->Result(), Success);
+    EXPECT_NEAR(sound->Content()->Length(), 0.25f, 0.001f);
+
+    for (const auto& [path, handler] : std::initializer_list<std::pair<const char*, std::shared_ptr<DownloadHandler>>>{
+             {"/sound", New<DownloadHandlerTexture>()},
+             {"/sound", New<DownloadHandlerAudioClip>(AudioType::OggVorbis)},
+             {"/picture", New<DownloadHandlerAudioClip>(AudioType::Unknown)}}) {
+        EXPECT_EQ(fetch(path, handler)->Result(), DataProcessingError) << path;
+    }
 }
 
 TEST_F(WebRequests, CreateOrAppendToAFile) {
