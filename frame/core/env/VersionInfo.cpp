@@ -37,10 +37,18 @@ Table ParseEntries(std::string_view text) {
     return table;
 }
 
-Routine ReadPackaged(const std::string& name, auto& table) {
+/// The packaged version files.
+std::string PATH() {
+    return engine::Application::Get().packagedPath + "/Version.ini";
+}
+
+std::string PATH_RES() {
+    return engine::Application::Get().packagedPath + "/Resource.ini";
+}
+
+Routine ReadPackaged(const std::string& path, auto& table) {
     return HttpRequestService::GetRequest(
-        engine::Application::Get().packagedPath + name,
-        [&table](const std::string& text) { table = ParseEntries(text); }, HttpRequestService::kDefaultRetryTimes,
+        path, [&table](const std::string& text) { table = ParseEntries(text); }, HttpRequestService::kDefaultRetryTimes,
         [](const std::string& error) { Log::Error(error); });
 }
 
@@ -51,28 +59,27 @@ Routine ReadResourceFile() {
     if (FileExists(downloaded)) {
         table = ParseEntries(ReadTextFile(downloaded));
     } else {
-        co_yield ReadPackaged("/Resource.ini", table);
+        co_yield ReadPackaged(PATH_RES(), table);
     }
 }
 
-void LogVersions(std::string_view heading) {
-    Log::LogFile("{0} BuildMode:{1}   BuildVersion:{2}/{3}   CurrentVersion:{4}/{5}", heading, Build::mode,
-                 VersionInfo::PackageVersionName(), VersionInfo::PackageVersionCode(),
+void LogVersions(std::string_view format) {
+    Log::LogFile(format, Build::mode, VersionInfo::PackageVersionName(), VersionInfo::PackageVersionCode(),
                  VersionInfo::ResourceVersionName(), VersionInfo::ResourceVersionCode());
 }
 
 }  // namespace
 
 Routine VersionInfo::Initialize() {
-    co_yield ReadPackaged("/Version.ini", Current()._configVer);
+    co_yield ReadPackaged(PATH(), Current()._configVer);
     co_yield ReadResourceFile();
-    LogVersions("[VersionInfo]");
+    LogVersions("[VersionInfo] BuildMode:{0}   BuildVersion:{1}/{2}   CurrentVersion:{3}/{4}");
     // While the package's version is unknown, nothing says that the downloaded assets do not belong to it.
     if (!Current()._configVer || GetString("BaseVersionName", false) == PackageVersionName()) co_return;
 
     FileUtils::DeletedDirectory(GameEnvironment::AssetRootPath());
     co_yield ReadResourceFile();
-    LogVersions("[VersionInfo] reset");
+    LogVersions("[VersionInfo] reset BuildMode:{0}   BuildVersion:{1}/{2}   CurrentVersion:{3}/{4}");
 }
 
 std::string VersionInfo::GetString(const std::string& key, bool isVersion) {

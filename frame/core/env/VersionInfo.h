@@ -6,8 +6,9 @@
 
 namespace qz {
 
-/// The entries of the version files: the packaged "Version.ini", and the resource file, which is the downloaded
-/// "Resource.ini_" or else the packaged "Resource.ini". What is absent or not read yet is "" or 0. Main thread only.
+/// The entries of the version files, lines "key = value": the packaged "Version.ini", and the resource file, which is
+/// the downloaded "Resource.ini_" or else the packaged "Resource.ini". What is absent or not read yet is "" or 0.
+/// Main thread only.
 class VersionInfo {
 public:
     /// Reads both files anew, and empties the downloaded-asset root if it was filled for another package version.

@@ -33,9 +33,9 @@ T& Require(const std::shared_ptr<T>& pointer) {
 }
 
 template <class T>
-std::shared_ptr<T> Over(const FileStream& stream, const std::string& operation) {
+std::shared_ptr<T> Over(const FileStream& stream, const char* nullStreamText) {
     if (stream) return std::make_shared<T>(stream);
-    Log::Error("FileUtil " + operation + " fStream is null");
+    Log::Error(nullStreamText);
     return nullptr;
 }
 
@@ -58,8 +58,7 @@ void FileUtils::Move(const std::string& sourceFileName, const std::string& destF
 }
 
 void FileUtils::CreateDirectory(const std::string& path) {
-    // The heading is that of another operation, but it is what readers of the log know.
-    LogFailure("FileUtil BwWriteString:", [&] { CreateFolder(path); });
+    LogFailure("FileUtil CreateDirectory:", [&] { CreateFolder(path); });
 }
 
 void FileUtils::DeletedDirectory(const std::string& foldPath) {
@@ -190,7 +189,7 @@ FileStream FileUtils::FileOpen(const std::string& path, FileMode fileMode, FileA
 }
 
 std::shared_ptr<BinaryWriter> FileUtils::CreateBinaryWriter(const FileStream& fStream) {
-    return Over<BinaryWriter>(fStream, "CreateBinaryWriter");
+    return Over<BinaryWriter>(fStream, "FileUtil CreateBinaryWriter fStream is null");
 }
 
 void FileUtils::BwWrite(const std::shared_ptr<BinaryWriter>& bw, int value) {
@@ -202,7 +201,7 @@ void FileUtils::BwWrite(const std::shared_ptr<BinaryWriter>& bw, std::string_vie
 }
 
 std::shared_ptr<BinaryReader> FileUtils::CreateBinaryReader(const FileStream& fStream) {
-    return Over<BinaryReader>(fStream, "CreateBinaryReader");
+    return Over<BinaryReader>(fStream, "FileUtil CreateBinaryReader fStream is null");
 }
 
 int FileUtils::BrReadInt32(const std::shared_ptr<BinaryReader>& br) {

@@ -23,6 +23,17 @@ float SecondsSince(double start) {
 
 }  // namespace
 
+void TimeUtil::SetTimeZoneSeconds(int seconds) {
+    ms_time_zone_second = seconds;
+    ms_date1970 = GetGMTDataTimeByTimestamp(seconds);
+    init_date1970 = true;
+}
+
+DateTime TimeUtil::Date1970() {
+    if (!init_date1970) SetTimeZoneSeconds(ms_time_zone_second);
+    return ms_date1970;
+}
+
 DateTime TimeUtil::GetDataTimeByString(std::string_view time) {
     const auto match = Regex(R"((\d{4}):(\d{2}):(\d{2}) (\d{2}):(\d{2}):(\d{2}))").Find(time);
     if (!match) throw FormatException(Format("\"{0}\" holds no date and time", time));

@@ -11,9 +11,9 @@ class TimeUtil {
 public:
     /// The server zone's offset east of UTC; 8 hours at first.
     static int TimeZoneSeconds() { return ms_time_zone_second; }
-    static void SetTimeZoneSeconds(int seconds) { ms_time_zone_second = seconds; }
+    static void SetTimeZoneSeconds(int seconds);
     /// Timestamp 0 in the server zone.
-    static DateTime Date1970() { return GetGMTDataTimeByTimestamp(ms_time_zone_second); }
+    static DateTime Date1970();
 
     static DateTime GetDataTimeByTimestamp(int timestamp) { return Date1970().AddSeconds(timestamp); }
     static DateTime GetGMTDataTimeByTimestamp(int timestamp) { return DateTime::UnixEpoch().AddSeconds(timestamp); }
@@ -36,7 +36,9 @@ public:
     static std::tuple<int, int, int> GetTime(int timeData);
 
 private:
+    static inline DateTime ms_date1970;
     static inline int ms_time_zone_second = 8 * 3600;
+    static inline bool init_date1970 = false;
 };
 
 /// Unix time, for any thread.
