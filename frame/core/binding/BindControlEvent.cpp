@@ -13,11 +13,11 @@ using engine::Time;
 
 /// The event of the named child's control, without its earlier listeners.
 template <class Control>
-auto& ClearedEvent(const std::string& name, const BindBase::Finder& find, auto event) {
+auto& ClearedEvent(const std::string& name, const BindBase::Finder& find, auto event, std::string_view missing) {
     const Ref<engine::GameObject> object = find(name);
     if (!object) throw Exception("找不到GameObject:" + name);
     const Ref<Control> control = object->GetComponent<Control>();
-    if (!control) throw Exception("找不到" + TypeOf<Control>().Name() + "组件:" + name);
+    if (!control) throw Exception(std::string(missing) + name);
     auto& listeners = (*control).*event;
     listeners.Clear();
     return listeners;
@@ -47,7 +47,8 @@ bool BindButtonEvent::CanClick() {
 }
 
 void BindButtonEvent::BindButton(Action bindAct, const Finder& findObjectFunc) {
-    auto& click = ClearedEvent<engine::Button>(buttonName, findObjectFunc, &engine::Button::onClick);
+    auto& click =
+        ClearedEvent<engine::Button>(buttonName, findObjectFunc, &engine::Button::onClick, "找不到Button组件:");
     if (soundPlayerEnable) click += ExtendsUtils::onClickSoundCallback;
     if (clickInterval < 0) return click.Add(std::move(bindAct));
     // A mark that was not made by New may be gone before the click, so the button gets a copy of it.
@@ -61,7 +62,8 @@ void BindButtonEvent::BindMember(Script& component, const Member& member, const 
 }
 
 void BindToggleEvent::BindToggle(Delegate<void(bool)> bindAct, const Finder& findObjectFunc) const {
-    ClearedEvent<engine::Toggle>(buttonName, findObjectFunc, &engine::Toggle::onValueChanged) += std::move(bindAct);
+    ClearedEvent<engine::Toggle>(buttonName, findObjectFunc, &engine::Toggle::onValueChanged, "找不到Toggle组件:") +=
+        std::move(bindAct);
 }
 
 void BindToggleEvent::BindMember(Script& component, const Member& member, const Finder& find) {
@@ -69,7 +71,8 @@ void BindToggleEvent::BindMember(Script& component, const Member& member, const 
 }
 
 void BindSliderEvent::BindSlider(Delegate<void(float)> bindAct, const Finder& findObjectFunc) const {
-    ClearedEvent<engine::Slider>(buttonName, findObjectFunc, &engine::Slider::onValueChanged) += std::move(bindAct);
+    ClearedEvent<engine::Slider>(buttonName, findObjectFunc, &engine::Slider::onValueChanged, "找不到Slider组件:") +=
+        std::move(bindAct);
 }
 
 void BindSliderEvent::BindMember(Script& component, const Member& member, const Finder& find) {

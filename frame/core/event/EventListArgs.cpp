@@ -12,7 +12,7 @@ void EventListArgs::Push(Value arg) {
     if (!arg.IsNone()) listArgs.push_back(std::move(arg));
 }
 
-Value EventListArgs::Item(int index) const {
+Value EventListArgs::GetValueByIndex(int index) const {
     if (index < 0) throw ArgumentOutOfRangeException("The index of an event argument is negative");
     return index < Length() ? listArgs[index] : Value();
 }

@@ -13,10 +13,12 @@ class EventListArgs {
     void Push(Value arg);
     int Length() const { return static_cast<int>(listArgs.size()); }
     /// None at or past the end; a negative index throws.
-    Value Item(int index) const;
-    Value operator[](int index) const { return Item(index); }
+    Value Item(int index) const { return GetValueByIndex(index); }
+    Value operator[](int index) const { return GetValueByIndex(index); }
 
 private:
+    Value GetValueByIndex(int index) const;
+
     ValueList listArgs;
 };
 

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <span>
+
 #include "engine/scene/Time.h"
 #include "frame/core/app/QZApplication.h"
 #include "runtime/text/DateTime.h"
@@ -12,15 +14,35 @@ namespace qz {
 namespace {
 
 constexpr int kMaxMarkedLength = 2048;
+// In each template {0} is the text and {1} the size in points. The colour tables start at LogColor::Red.
 constexpr std::string_view logSize = "<size={1}>{0}</size>";
-/// From LogColor::Red on.
-constexpr std::string_view logColors[] = {"FF0000", "FF7F00", "FFFF00", "00FF00", "00FFFF",
-                                          "0000FF", "8B00FF", "000000", "FFFFFF", "FF00FF"};
+constexpr std::string_view _logColors[] = {
+    "<color=#FF0000>{0}</color>", "<color=#FF7F00>{0}</color>", "<color=#FFFF00>{0}</color>",
+    "<color=#00FF00>{0}</color>", "<color=#00FFFF>{0}</color>", "<color=#0000FF>{0}</color>",
+    "<color=#8B00FF>{0}</color>", "<color=#000000>{0}</color>", "<color=#FFFFFF>{0}</color>",
+    "<color=#FF00FF>{0}</color>",
+};
+constexpr std::string_view _logSizeColors[] = {
+    "<color=#FF0000><size={1}>{0}</size></color>", "<color=#FF7F00><size={1}>{0}</size></color>",
+    "<color=#FFFF00><size={1}>{0}</size></color>", "<color=#00FF00><size={1}>{0}</size></color>",
+    "<color=#00FFFF><size={1}>{0}</size></color>", "<color=#0000FF><size={1}>{0}</size></color>",
+    "<color=#8B00FF><size={1}>{0}</size></color>", "<color=#000000><size={1}>{0}</size></color>",
+    "<color=#FFFFFF><size={1}>{0}</size></color>", "<color=#FF00FF><size={1}>{0}</size></color>",
+};
 
-std::string Colored(std::string_view text, LogColor color) {
+/// The template of a colour from one of the tables; LogColor::None has none.
+std::string_view TemplateOf(std::span<const std::string_view> templates, LogColor color) {
     const std::size_t index = static_cast<std::size_t>(color) - 1;
-    if (index >= std::size(logColors)) throw KeyNotFoundException(Format("There is no markup for {0}", color));
-    return Format("<color=#{1}>{0}</color>", text, logColors[index]);
+    if (index >= templates.size()) throw KeyNotFoundException(Format("There is no markup for {0}", color));
+    return templates[index];
+}
+
+std::string_view logColors(LogColor color) {
+    return TemplateOf(_logColors, color);
+}
+
+std::string_view logSizeColors(LogColor color) {
+    return TemplateOf(_logSizeColors, color);
 }
 
 /// The part that gets the tags, and the rest.
@@ -45,7 +67,7 @@ std::string LogFormat::AppendThreadInfo(std::string_view msg) {
 
 std::string LogFormat::FormatColorLog(std::string_view msg, LogColor logColor) {
     const auto [first, rest] = splitMaxMsg(msg);
-    return Colored(first, logColor).append(rest);
+    return Format(logColors(logColor), first).append(rest);
 }
 
 std::string LogFormat::FormatSizeLog(std::string_view msg, int size) {
@@ -55,7 +77,7 @@ std::string LogFormat::FormatSizeLog(std::string_view msg, int size) {
 
 std::string LogFormat::FormatColorSizeLog(std::string_view msg, LogColor logColor, int size) {
     const auto [first, rest] = splitMaxMsg(msg);
-    return Colored(Format(logSize, first, size), logColor).append(rest);
+    return Format(logSizeColors(logColor), first, size).append(rest);
 }
 
 }  // namespace qz

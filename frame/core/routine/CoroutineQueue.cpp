@@ -2,8 +2,11 @@
 
 namespace qz {
 
-CoroutineQueue::CoroutineQueue(const Ref<engine::Script>& monoBehaviour) : host_(monoBehaviour) {
-    if (!host_) throw Exception("monoBehaviour is null");
+CoroutineQueue::CoroutineQueue(const Ref<engine::Script>& monoBehaviour) {
+    if (!monoBehaviour) throw Exception("monoBehaviour is null");
+    engine::Script* host = &*monoBehaviour;
+    coroutineStarter = {host, [host](Routine routine) { return host->StartCoroutine(std::move(routine)); }};
+    coroutineStoper = {host, [host](const engine::RoutineHandle& handle) { host->StopCoroutine(handle); }};
 }
 
 void CoroutineQueue::Run(Routine coroutine) {
@@ -14,7 +17,7 @@ void CoroutineQueue::Run(Routine coroutine) {
     }
     const auto self = Shared(this);
     currentCoroutine = coroutine;
-    const engine::RoutineHandle runner = host_->StartCoroutine(CoroutineRunner(coroutine));
+    const engine::RoutineHandle runner = coroutineStarter(CoroutineRunner(coroutine));
     // It may be over already, with its successor running.
     if (currentCoroutine == coroutine) currentRuner = runner;
     if (!queue.empty()) currentCoroutine.Expedite();
@@ -23,7 +26,7 @@ void CoroutineQueue::Run(Routine coroutine) {
 void CoroutineQueue::Stop() {
     const auto self = Shared(this);
     if (numActive > 0) currentCoroutine.Stop();
-    if (const auto runner = std::exchange(currentRuner, {}).lock()) runner->Stop();
+    if (const auto runner = std::exchange(currentRuner, {}).lock()) coroutineStoper(runner);
     ++stops_;
     queue.clear();
     numActive = 0;
@@ -48,7 +51,7 @@ void CoroutineQueue::StartNext() {
     --numActive;
     currentRuner.reset();
     currentCoroutine = {};
-    if (queue.empty() || !host_) return;
+    if (queue.empty() || coroutineStarter.IsExpired()) return;
     const Routine next = std::move(queue.front());
     queue.pop_front();
     Run(next);

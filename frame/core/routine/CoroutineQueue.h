@@ -26,7 +26,9 @@ private:
     static constexpr unsigned maxActive = 1;
     unsigned numActive = 0;
     std::deque<Routine> queue;
-    Ref<engine::Script> host_;
+    /// The component's own operations, which hold it weakly and do nothing once it is gone.
+    Delegate<engine::RoutineHandle(Routine)> coroutineStarter;
+    Delegate<void(const engine::RoutineHandle&)> coroutineStoper;
     /// Weak, because the running wrapper holds the queue.
     std::weak_ptr<engine::RunningRoutine> currentRuner;
     Routine currentCoroutine;

@@ -43,8 +43,8 @@ Routine VesselCoroutine::DelayTimeTaskImp(Action task, float delay_time) {
     if (task) task();
 }
 
-Routine VesselCoroutine::TimerTaskImp(Action task, float delay_time, int timers, float DelayStart) {
-    if (DelayStart > 0) co_yield qz::WaitForSeconds(DelayStart);
+Routine VesselCoroutine::TimerTaskImp(Action task, float delay_time, int timers, float delayStart) {
+    if (delayStart > 0) co_yield qz::WaitForSeconds(delayStart);
     while (timers > 0 || timers == -1) {
         if (task) task();
         if (timers > 0 && --timers == 0) break;

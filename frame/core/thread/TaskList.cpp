@@ -66,6 +66,9 @@ void RunOnWorker(const Action& work) {
         work();
     } catch (const std::exception& error) {
         Log::Error("A worker's task failed: " + ExceptionText(error));
+    } catch (...) {
+        // Whatever it was, it must not end the process.
+        Log::Error("A worker's task failed with something that is no exception");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/TestContent.h"
 #include "tests/support/User.h"
+#include "widgets/input/buttons/UIButtonScale.h"
 
 namespace qz::test {
 namespace {
@@ -142,6 +143,33 @@ TEST_F(ControlBinding, InstancesShareTheClickIntervalAndARefusedClickStillSounds
     ExtendsUtils::AddSoundClick(click, [&] { sounds *= 10; });
     click();
     EXPECT_EQ(sounds, 40);
+}
+
+TEST_F(ControlBinding, AnAntiFrequentClickRestsTheButtonUnlessTheViewGoesFirst) {
+    const auto object = MakeObject(R"({"Canvas": {}, "GraphicRaycaster": {}, "QZBehaviour": {}, "children": {
+        "Buy": {"Image": {}, "Button": {}}}})");
+    const auto view = object->GetComponent<QZBehaviour>();
+    const auto button = object->GetComponentInChildren<engine::Button>();
+    EXPECT_FALSE(ExtendsUtils::AddSoundUIClick(button, nullptr, false));
+    EXPECT_FALSE(button->GetComponent<UIButtonScale>());
+
+    int clicks = 0;
+    ExtendsUtils::AddAntiFrequentClick(button, [&] { ++clicks; }, view);
+    EXPECT_TRUE(button->GetComponent<UIButtonScale>());
+    User user(*this);
+    user.Tap(button);
+    user.Tap(button);
+    EXPECT_EQ(clicks, 1);
+    StepFor(1.8);
+    EXPECT_FALSE(button->Enabled());
+    StepFor(0.3);
+    EXPECT_TRUE(button->Enabled());
+
+    user.Tap(button);
+    EXPECT_EQ(clicks, 2);
+    DestroyImmediate(view);
+    StepFor(3);
+    EXPECT_FALSE(button->Enabled());
 }
 
 TEST_F(ControlBinding, AMissingChildOrControlIsNamed) {
