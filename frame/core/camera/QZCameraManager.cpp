@@ -20,7 +20,7 @@ void QZCameraManager::InitSceneCamera(const Ref<engine::GameObject>& camParent) 
     const auto camera = camParent->GetComponentInChildren<engine::Camera>();
     if (!camera) throw ArgumentException("There is no camera under " + camParent->Name());
     if (!camera->GetTransform()->Parent()) throw ArgumentException("The camera " + camera->Name() + " has no parent");
-    UICamera = camera;
+    _uiCamera = camera;
     _camCtrlTrans = camera->GetTransform()->Parent();
     _currentCamCtrl = GetCameraController<QZCameraController>();
     for (const Ref<PopManager>& layer : {PopManager::OfSystem(), PopManager::OfCurrentStage()}) {
@@ -64,7 +64,7 @@ void QZCameraManager::DoCameraFocusTarget(const QZCameraParams& camParams, const
     const Ref<QZCameraFocusBase> controller = ControllerFor(camParams.camCtrl);
     if (controller) controller->StartCameraFocus(camParams, target);
     _currentCamCtrl = controller;
-    CamEnterMovingEvt();
+    _camMovingEvt();
 }
 
 void QZCameraManager::LateUpdate() {
@@ -72,7 +72,7 @@ void QZCameraManager::LateUpdate() {
     _currentCamCtrl->SetEnabled(false);
     // Before the event, so that a move which a listener starts stays the active one.
     _currentCamCtrl = GetCameraController<QZCameraController>();
-    CamExitMovingEvt();
+    _camMovingEixtEvt();
 }
 
 Ref<QZCameraController> QZCameraManager::GetCameraController(const Type& type) {

@@ -13,10 +13,11 @@ class QZCameraManager : public ServiceBehaviour, public IService {
     QZ_TYPE(QZCameraManager, ServiceBehaviour, "QZFrame.QZCameraManager", IService)
 
 public:
-    Ref<engine::Camera> UICamera;
+    const Ref<engine::Camera>& UICamera() const { return _uiCamera; }
+    void SetUICamera(Ref<engine::Camera> camera) { _uiCamera = std::move(camera); }
     /// Raised when a move starts, and after the frame in which it has ended.
-    Event<> CamEnterMovingEvt;
-    Event<> CamExitMovingEvt;
+    Event<>& CamEnterMovingEvt() { return _camMovingEvt; }
+    Event<>& CamExitMovingEvt() { return _camMovingEixtEvt; }
 
     const Ref<QZCameraController>& CameraController() const { return _currentCamCtrl; }
     /// The controller of exactly that class, added when absent. None while there is no scene camera.
@@ -45,7 +46,10 @@ private:
     Ref<QZCameraFocusBase> ControllerFor(ECameraCtrlType kind);
 
     Ref<QZCameraController> _currentCamCtrl;
+    Ref<engine::Camera> _uiCamera;
     Ref<engine::Transform> _camCtrlTrans;
+    Event<> _camMovingEvt;
+    Event<> _camMovingEixtEvt;
     std::shared_ptr<Coroutine> _delayCoro;
 };
 

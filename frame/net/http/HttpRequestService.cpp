@@ -121,11 +121,12 @@ void DiscardUnlessOctetStream(const WebRequest& request, const std::string& temp
     RemoveFile(tempPath);
 }
 
-bool TryFileOperation(std::string_view name, const std::string& path, auto&& operation) try {
+/// `failure` heads the line that is logged when the operation fails.
+bool TryFileOperation(std::string_view failure, const std::string& path, auto&& operation) try {
     operation();
     return true;
 } catch (const IOException& error) {
-    Log::Error(Format("[HttpRequestService][ERROR] {0}:{1} at:{2}", name, path, ExceptionText(error)));
+    Log::Error(std::string(failure) + path + " at:" + ExceptionText(error));
     return false;
 }
 
@@ -344,8 +345,9 @@ std::int64_t HttpRequestService::getContentLengthFromResponseHeader(const WebReq
 
 bool HttpRequestService::handleDownloadEnd(const std::string& destPath, const std::string& cfgPath,
                                            const std::string& tempPath) {
-    if (FileExists(cfgPath)) TryFileOperation("Delete", cfgPath, [&] { RemoveFile(cfgPath); });
-    return TryFileOperation("MoveTo", destPath, [&] {
+    if (FileExists(cfgPath))
+        TryFileOperation("[HttpRequestService][ERROR] Delete:", cfgPath, [&] { RemoveFile(cfgPath); });
+    return TryFileOperation("[HttpRequestService][ERROR] MoveTo:", destPath, [&] {
         File(tempPath, File::Mode::Read).Flush();
         if (tempPath != destPath) RenameFile(tempPath, destPath);
     });

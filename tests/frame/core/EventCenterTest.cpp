@@ -141,9 +141,15 @@ TEST_F(EventCenterTest, KeepsPlainOwnersAliveAndDropsDestroyedComponents) {
 TEST_F(EventCenterTest, PublishesUnderTheNameOfAType) {
     std::vector<std::shared_ptr<Owner>> received;
     EventCenterExtension::listen<Owner>(center, [&](std::shared_ptr<Owner> value) { received.push_back(value); }, a);
+    int byName = 0;
+    center.listen(
+        "Test.Events.Owner", [&](const EventListArgs& args) { byName += args[0].As<std::shared_ptr<Owner>>() == b; },
+        b);
+    EventCenterExtension::trigger<Owner>(center, b);
     EventCenterExtension::trigger(center, TypeOf<Owner>(), b);
     center.trigger("Test.Events.Owner");
-    EXPECT_THAT(received, testing::ElementsAre(b, nullptr));
+    EXPECT_THAT(received, testing::ElementsAre(b, b, nullptr));
+    EXPECT_EQ(byName, 2);
 }
 
 using EventService = test::EngineTest;

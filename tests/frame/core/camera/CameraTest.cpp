@@ -1,8 +1,11 @@
 #include "frame/core/camera/QZCamTargetFocusNoDir.h"
 #include "frame/core/camera/QZCameraManager.h"
 #include "frame/core/camera/QZCameraTargetFocus.h"
+#include "frame/ui/popup/PopManager.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/MathMatchers.h"
+#include "tests/support/UiTest.h"
+#include "widgets/render/blur/BlurBackground.h"
 
 namespace qz {
 namespace {
@@ -25,8 +28,8 @@ protected:
         target = GameObject::Create("Target")->GetTransform();
         target->SetPosition({10, 0, 0});
         manager = Services::GetService<QZCameraManager>();
-        manager->CamEnterMovingEvt += [this] { events += "<"; };
-        manager->CamExitMovingEvt += [this] { events += ">"; };
+        manager->CamEnterMovingEvt() += [this] { events += "<"; };
+        manager->CamExitMovingEvt() += [this] { events += ">"; };
     }
 
     void Adopt() { manager->InitSceneCamera(rig->GetGameObject()); }
@@ -58,8 +61,8 @@ TEST_F(CameraService, NeedsACameraWithAParentAndFindsControllersByExactClass) {
     Step(2);
     EXPECT_EQ(manager->CameraController()->GetType(), TypeOf<QZCameraController>());
     EXPECT_TRUE(manager->GetCameraController<QZCamTargetFocusNoDir>() == idle);
-    EXPECT_TRUE(manager->UICamera->orthographic);
-    EXPECT_EQ(manager->UICamera->orthographicSize, 1);
+    EXPECT_TRUE(manager->UICamera()->orthographic);
+    EXPECT_EQ(manager->UICamera()->orthographicSize, 1);
     EXPECT_EQ(rig->Position(), kRest);
 }
 
@@ -129,7 +132,7 @@ TEST_F(CameraService, OneDelayedMoveWaitsAtATimeAndAFailedOneBlocksNothing) {
 
 TEST_F(CameraService, AnExitListenerMayStartTheNextMove) {
     Adopt();
-    manager->CamExitMovingEvt += [&] {
+    manager->CamExitMovingEvt() += [&] {
         if (events == "<>") manager->CameraFocusTarget(target, 5);
     };
     manager->CameraFocusTarget(target, 5);
@@ -143,6 +146,24 @@ TEST_F(CameraService, AnAuthoredControllerMovesWhenItStarts) {
     focus->FocusTransform = target;
     Step();
     EXPECT_THAT(rig->Position(), IsNear(Vector3(10, 1, 5)));
+}
+
+using CameraOfAStage = test::UiTest;
+
+TEST_F(CameraOfAStage, PointsTheBlurOfEachLayerThatHasOneAtTheNewCamera) {
+    const Ref<PopManager> system = PopManager::OfSystem(), staged = PopManager::OfCurrentStage();
+    ASSERT_TRUE(system && system->blur && staged && staged->blur);
+    const Ref<BlurBackground> unused = std::exchange(staged->blur, nullptr);
+    const Ref<GameObject> before = unused->targetCameraObj;
+    const auto rig = GameObject::Create("Rig");
+    const auto camera = GameObject::Create("Camera", rig->GetTransform())->AddComponent<Camera>();
+
+    Services::GetService<QZCameraManager>()->InitSceneCamera(rig);
+    EXPECT_TRUE(system->blur->targetCameraObj == camera->GetGameObject());
+    EXPECT_TRUE(unused->targetCameraObj == before);
+    staged->blur = unused;
+    Services::GetService<QZCameraManager>()->InitSceneCamera(rig);
+    EXPECT_TRUE(staged->blur->targetCameraObj == camera->GetGameObject());
 }
 
 }  // namespace

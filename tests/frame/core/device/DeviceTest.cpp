@@ -56,6 +56,8 @@ TEST_F(Phone, ThisMachineAnswersForTheJavaSide) {
     EXPECT_GT(Native::GetTotalPssMemory(), 0);
     EXPECT_GT(Native::GetTotalSize(folder.Path()), 0);
     EXPECT_EQ(Native::GetNetWorkType(), "wifi");
+    JavaBridge::Register(Native::ms_java_class, "GetBatteryState", [](const ValueList&) { return Value(1); });
+    EXPECT_EQ(Native::GetBatteryState(), Native::BatteryState::Recharging);
 
     std::vector<std::string> calls;
     JavaBridge::SetRecorder([&](const JavaBridge::Call& call) { calls.push_back(call.method); });

@@ -7,6 +7,8 @@
 #include "runtime/text/Format.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/Nginx.h"
+#include "tests/support/Noise.h"
 #include "tests/support/Sound.h"
 #include "tests/support/TestContent.h"
 
@@ -213,6 +215,29 @@ TEST_F(HttpService, ResumesADownloadThatBrokeOff) {
     WriteAtomically(path, "abc");
     EXPECT_EQ(Download(0, true), "done");
     EXPECT_EQ(ReadTextFile(path), "abc3456789");
+}
+
+TEST_F(HttpService, ResumesFromARealServerOnceItsCertificateIsTrusted) {
+    const std::string whole = test::Noise(100000);
+    WriteAtomically(folder / "site/package.zip", whole);
+    const test::Certificate certificate;
+    const test::Nginx nginx(folder / "site", certificate);
+    const auto download = [&] {
+        Http::HttpGetRequestFile(nginx.Url("/package.zip"), path, [this] { onText("done"); }, 0, onError);
+        return Outcome();
+    };
+    WriteAtomically(path, "old");
+    WriteAtomically(partial, whole.substr(0, 40000));
+    EXPECT_THAT(download(), HasSubstr("certificate"));
+    EXPECT_EQ(ReadTextFile(path), "old");
+
+    engine::Network::SetTrustFile(certificate.File());
+    WriteAtomically(partial, whole.substr(0, 40000));
+    EXPECT_EQ(download(), "done");
+    EXPECT_TRUE(ReadFile(path) == ToBytes(whole));
+    EXPECT_FALSE(FileExists(partial));
+    EXPECT_THAT(nginx.Ranges(), ElementsAre("bytes=40000-"));
+    EXPECT_EQ(TakeLogs("HttpGetRequestFile Error responseCode:0"), 1);
 }
 
 TEST_F(HttpService, NeverDamagesTheDestinationWithAnAnswerThatIsNotTheRestOfTheFile) {
