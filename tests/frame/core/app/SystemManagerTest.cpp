@@ -2,7 +2,9 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "frame/assets/resource/AssetsReferenceService.h"
 #include "frame/core/app/QZApplication.h"
 #include "frame/core/app/QZFrameConfig.h"
 #include "frame/core/app/SplashBehaviour.h"
@@ -108,6 +110,20 @@ TEST_F(System, TheResolutionIsLoweredInProportionAndRestored) {
     EXPECT_EQ(screen.Width(), 720);
 }
 
+TEST_F(System, CamerasComeBackAfterAResizeUnlessTheyWentMeanwhile) {
+    const auto kept = GameObject::Create()->AddComponent<engine::Camera>();
+    const auto gone = GameObject::Create()->AddComponent<engine::Camera>();
+    const auto off = GameObject::Create()->AddComponent<engine::Camera>();
+    off->SetEnabled(false);
+    system->SetResolution(540);
+    ASSERT_TRUE(StepUntil([&] { return engine::Screen::Get().Width() == 540; }));
+    EXPECT_FALSE(kept->Enabled());
+    DestroyImmediate(gone->GetGameObject());
+    Step();
+    EXPECT_TRUE(kept->Enabled());
+    EXPECT_FALSE(off->Enabled());
+}
+
 TEST_F(System, QuitHandsTheCodeToItsHandlerInsteadOfEnding) {
     QZApplication::OnApplicationExitCB = Note("exit");
     QZApplication::QuitHandle = [&](int code) { notes.push_back(std::to_string(code)); };
@@ -173,6 +189,41 @@ private:
 
 using StartUp = test::EngineTest;
 
+class ManagerWithoutShaders : public SystemManager {
+    QZ_TYPE(ManagerWithoutShaders, SystemManager, "Test.ManagerWithoutShaders")
+
+protected:
+    bool EnableShaderManager() override { return false; }
+};
+
+class ServiceStartUp : public test::UnstartedFrameworkTest {};
+
+TEST_F(ServiceStartUp, AddsTheServicesInOrderAfterOneFrameAndEndsOnceTheBundleCacheIsReady) {
+    content.Install();
+    const auto application = GameObject::Create("Application")->AddComponent<QZApplication>();
+    const auto manager = application->CreateSystemManager<ManagerWithoutShaders>();
+    Application::Get().bundleCacheReady = false;
+    const auto componentNames = [&] {
+        std::vector<std::string> names;
+        for (const auto& component : manager->GetComponents<engine::Component>()) {
+            names.push_back(component->GetType().Name());
+        }
+        return names;
+    };
+    Step();
+    EXPECT_THAT(componentNames(), ElementsAre("Transform", "QZApplication", "ManagerWithoutShaders"));
+
+    ASSERT_TRUE(StepUntil([] { return !Services::GetService<AssetsReferenceService>().IsNone(); }));
+    EXPECT_THAT(componentNames(), ElementsAre("Transform", "QZApplication", "ManagerWithoutShaders", "QZLVScheduler",
+                                              "QZActionBehaviour", "AssetService", "SceneLoader", "EventManager",
+                                              "QZCameraManager", "StageRunner", "DownloadService"));
+    Step(3);
+    EXPECT_FALSE(manager->initialized);
+    Application::Get().bundleCacheReady = true;
+    Step();
+    EXPECT_TRUE(manager->initialized);
+}
+
 TEST_F(StartUp, TheSplashShowsEachLogoLongEnoughAndGoesWhenAsked) {
     const auto manager = GameObject::Create()->AddComponent<EnteringManager>();
     const auto object = GameObject::Create();
@@ -193,6 +244,14 @@ TEST_F(StartUp, TheSplashShowsEachLogoLongEnoughAndGoesWhenAsked) {
     StepFor(1);
     EXPECT_FALSE(object);
     EXPECT_EQ(removals, 1);
+}
+
+TEST_F(StartUp, TheRawResolutionIsTheScreensOwnBeforeStartUpHasRecordedIt) {
+    const auto manager = GameObject::Create()->AddComponent<EnteringManager>();
+    engine::Screen::Get().SetResolution(600, 800);
+    manager->SetRawResolution();
+    Step(3);
+    EXPECT_EQ(engine::Screen::Get().Size(), engine::Vector2(600, 800));
 }
 
 TEST_F(StartUp, AStorageFolderThatCannotBeMadeFallsBackToTheCache) {
