@@ -1,10 +1,12 @@
 #include <thread>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "frame/assets/resource/AssetsReferenceService.h"
+#include "frame/core/app/Build.h"
 #include "frame/core/app/QZApplication.h"
 #include "frame/core/app/QZFrameConfig.h"
 #include "frame/core/app/SplashBehaviour.h"
@@ -48,13 +50,26 @@ TEST_F(System, AMainThreadTaskThatThrowsOrPostsAgainLosesNoOther) {
     EXPECT_THAT(notes, ElementsAre("again", "behind", "again"));
 }
 
-TEST_F(System, APerFrameActionThatRemovesItselfSkipsNoOther) {
+TEST_F(System, PerFrameActionsRunLiveWithoutSkippingOrLooping) {
     const Action second = Note("second");
+    const Action appended = Note("appended");
     Action first;
-    first = [&] { system->UpdateTask.removeAction(first); };
-    for (const Action& action : {first, second, second}) system->UpdateTask.addAction(action);
+    first = [&] {
+        system->UpdateTask.removeAction(first);
+        system->UpdateTask.addAction(appended);
+    };
+    Action rebinding;
+    rebinding = [&] {
+        notes.push_back("rebinding");
+        system->UpdateTask.removeAction(rebinding);
+        system->UpdateTask.addAction(rebinding);
+    };
+    for (const Action& action : {first, second, second, rebinding}) system->UpdateTask.addAction(action);
     Step();
-    EXPECT_THAT(notes, ElementsAre("second"));
+    EXPECT_THAT(notes, ElementsAre("second", "rebinding", "appended"));
+    notes.clear();
+    Step();
+    EXPECT_THAT(notes, ElementsAre("second", "appended", "rebinding"));
 }
 
 TEST_F(System, ExpensiveTasksRunByPriorityWithinTheFrameBudget) {
@@ -252,6 +267,22 @@ TEST_F(StartUp, TheRawResolutionIsTheScreensOwnBeforeStartUpHasRecordedIt) {
     manager->SetRawResolution();
     Step(3);
     EXPECT_EQ(engine::Screen::Get().Size(), engine::Vector2(600, 800));
+}
+
+TEST_F(StartUp, TheClientsSettingsAreChosenAndAStoredPathKeepsItsFirstValue) {
+    QZFrameConfig& config = QZFrameConfig::Instance();
+    EXPECT_EQ(config.GetType().Name(), "ClientAppConfig");
+    const std::string storage = Application::Get().persistentPath + "/qzclient/";
+    EXPECT_EQ(config.AppStoragePath(), storage);
+    EXPECT_TRUE(FolderExists(storage));
+    EXPECT_EQ(config.LogFilePath(), storage + "log/");
+
+    EXPECT_EQ(QZFrameConfig::GetPath("a", "k"), "a");
+    EXPECT_EQ(QZFrameConfig::GetPath("b", "k"), "a");
+    EXPECT_EQ(engine::Preferences::GetString("k"), "a");
+
+    Application::Get().platform = engine::Platform::IOS;
+    EXPECT_EQ(Build::currentChannelType(), "APPLE");
 }
 
 TEST_F(StartUp, AStorageFolderThatCannotBeMadeFallsBackToTheCache) {
