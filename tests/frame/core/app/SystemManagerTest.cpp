@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "frame/assets/pools/GameObjectPoolManager.h"
 #include "frame/assets/resource/AssetsReferenceService.h"
 #include "frame/core/app/Build.h"
 #include "frame/core/app/QZApplication.h"
@@ -216,7 +217,11 @@ class ServiceStartUp : public test::UnstartedFrameworkTest {};
 TEST_F(ServiceStartUp, AddsTheServicesInOrderAfterOneFrameAndEndsOnceTheBundleCacheIsReady) {
     content.Install();
     const auto application = GameObject::Create("Application")->AddComponent<QZApplication>();
+    const auto pools = GameObject::Create("Pools")->AddComponent<GameObjectPoolManager>();
+    application->poolManager = pools;
     const auto manager = application->CreateSystemManager<ManagerWithoutShaders>();
+    EXPECT_EQ(application->CreateSystemManager<ManagerWithoutShaders>(), manager);
+    EXPECT_EQ(manager->GameObjectPoolManager, pools);
     Application::Get().bundleCacheReady = false;
     const auto componentNames = [&] {
         std::vector<std::string> names;
