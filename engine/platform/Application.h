@@ -24,6 +24,8 @@ public:
     std::string version = "1.0.0";
     /// Frames a second; 0 or less does not wait between frames.
     int targetFrameRate = 60;
+    /// Whether the platform's cache of bundles can be used yet. The framework's start-up waits for it.
+    bool bundleCacheReady = true;
 
     /// Folders, without a final "/": the read-only files of the application package, the storage that lasts,
     /// and a cache that the system may empty.

@@ -55,6 +55,8 @@ void QZApplication::Awake() {
     StartupTime = UtcMilliseconds() - Truncate<std::int64_t>(engine::Time::Real() * 1000);
     ID_MainThread = gettid();
     engine::Application::Get().targetFrameRate = kInitialFrameRate;
+    // Server certificates are always checked, and zip entry names are always read and written as UTF-8, so neither
+    // needs setting here.
     engine::Network::SetMaxHostConnections(kMaxHostConnections);
 }
 

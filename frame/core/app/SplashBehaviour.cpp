@@ -32,14 +32,18 @@ void SplashBehaviour::Dispose() {
 }
 
 void SplashBehaviour::showCompanyLogo() {
-    Show(CompanyLogo, AppLogo);
+    SetActive(CompanyLogo, true);
+    SetActive(AppLogo, false);
     isShownCompanyLogo = true;
+    startShowTime = Time::Real();
 }
 
 void SplashBehaviour::showAppLogo() {
-    Show(AppLogo, CompanyLogo);
+    SetActive(CompanyLogo, false);
+    SetActive(AppLogo, true);
     isShownCompanyLogo = false;
     isShownAppLogo = true;
+    startShowTime = Time::Real();
     StartEnterGame();
 }
 
@@ -47,10 +51,8 @@ void SplashBehaviour::StartEnterGame() {
     SystemManager::getInstance()->EnterGame();
 }
 
-void SplashBehaviour::Show(const Ref<GameObject>& shown, const Ref<GameObject>& hidden) {
-    if (hidden) hidden->SetActive(false);
-    if (shown) shown->SetActive(true);
-    startShowTime = Time::Real();
+void SplashBehaviour::SetActive(const Ref<GameObject>& logo, bool active) {
+    if (logo) logo->SetActive(active);
 }
 
 void SplashBehaviour::Awake() {

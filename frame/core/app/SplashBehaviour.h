@@ -33,7 +33,7 @@ protected:
     void Update() override;
 
 private:
-    void Show(const Ref<engine::GameObject>& shown, const Ref<engine::GameObject>& hidden);
+    static void SetActive(const Ref<engine::GameObject>& logo, bool active);
 
     static bool requestDispose;
     static Action disposeCallback;

@@ -88,6 +88,7 @@ void SystemManager::OnDestroy() {
 Routine SystemManager::InitSystem() {
     co_yield NextFrame();
     co_yield Initialize();
+    while (!Application::Get().bundleCacheReady) co_yield NextFrame();
     initialized = true;
 }
 
@@ -223,6 +224,7 @@ void SystemManager::SetRawResolution() {
 Routine SystemManager::DoSetResolution(int width) {
     if (Application::Get().isEditor) co_return;
     InitRawResolution();
+    if (_raw_width * _raw_height == 0) co_return;
     int height = _raw_height;
     if (width < _raw_width - kMinWidthReduction) {
         height = Truncate(static_cast<float>(_raw_height) / static_cast<float>(_raw_width) * static_cast<float>(width));

@@ -1,8 +1,13 @@
 #include <thread>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "frame/assets/pools/GameObjectPoolManager.h"
+#include "frame/assets/resource/AssetsReferenceService.h"
+#include "frame/core/app/Build.h"
 #include "frame/core/app/QZApplication.h"
 #include "frame/core/app/QZFrameConfig.h"
 #include "frame/core/app/SplashBehaviour.h"
@@ -46,13 +51,26 @@ TEST_F(System, AMainThreadTaskThatThrowsOrPostsAgainLosesNoOther) {
     EXPECT_THAT(notes, ElementsAre("again", "behind", "again"));
 }
 
-TEST_F(System, APerFrameActionThatRemovesItselfSkipsNoOther) {
+TEST_F(System, PerFrameActionsRunLiveWithoutSkippingOrLooping) {
     const Action second = Note("second");
+    const Action appended = Note("appended");
     Action first;
-    first = [&] { system->UpdateTask.removeAction(first); };
-    for (const Action& action : {first, second, second}) system->UpdateTask.addAction(action);
+    first = [&] {
+        system->UpdateTask.removeAction(first);
+        system->UpdateTask.addAction(appended);
+    };
+    Action rebinding;
+    rebinding = [&] {
+        notes.push_back("rebinding");
+        system->UpdateTask.removeAction(rebinding);
+        system->UpdateTask.addAction(rebinding);
+    };
+    for (const Action& action : {first, second, second, rebinding}) system->UpdateTask.addAction(action);
     Step();
-    EXPECT_THAT(notes, ElementsAre("second"));
+    EXPECT_THAT(notes, ElementsAre("second", "rebinding", "appended"));
+    notes.clear();
+    Step();
+    EXPECT_THAT(notes, ElementsAre("second", "appended", "rebinding"));
 }
 
 TEST_F(System, ExpensiveTasksRunByPriorityWithinTheFrameBudget) {
@@ -106,6 +124,20 @@ TEST_F(System, TheResolutionIsLoweredInProportionAndRestored) {
     system->SetRawResolution();
     Step(2);
     EXPECT_EQ(screen.Width(), 720);
+}
+
+TEST_F(System, CamerasComeBackAfterAResizeUnlessTheyWentMeanwhile) {
+    const auto kept = GameObject::Create()->AddComponent<engine::Camera>();
+    const auto gone = GameObject::Create()->AddComponent<engine::Camera>();
+    const auto off = GameObject::Create()->AddComponent<engine::Camera>();
+    off->SetEnabled(false);
+    system->SetResolution(540);
+    ASSERT_TRUE(StepUntil([&] { return engine::Screen::Get().Width() == 540; }));
+    EXPECT_FALSE(kept->Enabled());
+    DestroyImmediate(gone->GetGameObject());
+    Step();
+    EXPECT_TRUE(kept->Enabled());
+    EXPECT_FALSE(off->Enabled());
 }
 
 TEST_F(System, QuitHandsTheCodeToItsHandlerInsteadOfEnding) {
@@ -173,6 +205,45 @@ private:
 
 using StartUp = test::EngineTest;
 
+class ManagerWithoutShaders : public SystemManager {
+    QZ_TYPE(ManagerWithoutShaders, SystemManager, "Test.ManagerWithoutShaders")
+
+protected:
+    bool EnableShaderManager() override { return false; }
+};
+
+class ServiceStartUp : public test::UnstartedFrameworkTest {};
+
+TEST_F(ServiceStartUp, AddsTheServicesInOrderAfterOneFrameAndEndsOnceTheBundleCacheIsReady) {
+    content.Install();
+    const auto application = GameObject::Create("Application")->AddComponent<QZApplication>();
+    const auto pools = GameObject::Create("Pools")->AddComponent<GameObjectPoolManager>();
+    application->poolManager = pools;
+    const auto manager = application->CreateSystemManager<ManagerWithoutShaders>();
+    EXPECT_EQ(application->CreateSystemManager<ManagerWithoutShaders>(), manager);
+    EXPECT_EQ(manager->GameObjectPoolManager, pools);
+    Application::Get().bundleCacheReady = false;
+    const auto componentNames = [&] {
+        std::vector<std::string> names;
+        for (const auto& component : manager->GetComponents<engine::Component>()) {
+            names.push_back(component->GetType().Name());
+        }
+        return names;
+    };
+    Step();
+    EXPECT_THAT(componentNames(), ElementsAre("Transform", "QZApplication", "ManagerWithoutShaders"));
+
+    ASSERT_TRUE(StepUntil([] { return !Services::GetService<AssetsReferenceService>().IsNone(); }));
+    EXPECT_THAT(componentNames(), ElementsAre("Transform", "QZApplication", "ManagerWithoutShaders", "QZLVScheduler",
+                                              "QZActionBehaviour", "AssetService", "SceneLoader", "EventManager",
+                                              "QZCameraManager", "StageRunner", "DownloadService"));
+    Step(3);
+    EXPECT_FALSE(manager->initialized);
+    Application::Get().bundleCacheReady = true;
+    Step();
+    EXPECT_TRUE(manager->initialized);
+}
+
 TEST_F(StartUp, TheSplashShowsEachLogoLongEnoughAndGoesWhenAsked) {
     const auto manager = GameObject::Create()->AddComponent<EnteringManager>();
     const auto object = GameObject::Create();
@@ -193,6 +264,30 @@ TEST_F(StartUp, TheSplashShowsEachLogoLongEnoughAndGoesWhenAsked) {
     StepFor(1);
     EXPECT_FALSE(object);
     EXPECT_EQ(removals, 1);
+}
+
+TEST_F(StartUp, TheRawResolutionIsTheScreensOwnBeforeStartUpHasRecordedIt) {
+    const auto manager = GameObject::Create()->AddComponent<EnteringManager>();
+    engine::Screen::Get().SetResolution(600, 800);
+    manager->SetRawResolution();
+    Step(3);
+    EXPECT_EQ(engine::Screen::Get().Size(), engine::Vector2(600, 800));
+}
+
+TEST_F(StartUp, TheClientsSettingsAreChosenAndAStoredPathKeepsItsFirstValue) {
+    QZFrameConfig& config = QZFrameConfig::Instance();
+    EXPECT_EQ(config.GetType().Name(), "ClientAppConfig");
+    const std::string storage = Application::Get().persistentPath + "/qzclient/";
+    EXPECT_EQ(config.AppStoragePath(), storage);
+    EXPECT_TRUE(FolderExists(storage));
+    EXPECT_EQ(config.LogFilePath(), storage + "log/");
+
+    EXPECT_EQ(QZFrameConfig::GetPath("a", "k"), "a");
+    EXPECT_EQ(QZFrameConfig::GetPath("b", "k"), "a");
+    EXPECT_EQ(engine::Preferences::GetString("k"), "a");
+
+    Application::Get().platform = engine::Platform::IOS;
+    EXPECT_EQ(Build::currentChannelType(), "APPLE");
 }
 
 TEST_F(StartUp, AStorageFolderThatCannotBeMadeFallsBackToTheCache) {
