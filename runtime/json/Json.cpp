@@ -182,15 +182,20 @@ Json Json::At(const std::string& name) const {
 }
 
 Json Json::Clone() const {
-    if (!IsArray() && !IsObject()) return *this;
-    Json copy;
-    copy.node_ = std::make_shared<Node>(*node_);
-    if (IsArray()) {
-        for (Json& item : copy.Items()) item = item.Clone();
-    } else {
-        for (auto& [name, member] : copy.Members()) member = member.Clone();
-    }
-    return copy;
+    // Counted like the nesting of parsed text, since a tree whose nodes are shared may hold itself.
+    const auto copy = [](const auto& self, const Json& original, std::size_t depth) -> Json {
+        if (!original.IsArray() && !original.IsObject()) return original;
+        CheckDepth(depth);
+        Json result;
+        result.node_ = std::make_shared<Node>(*original.node_);
+        if (result.IsArray()) {
+            for (Json& item : result.Items()) item = self(self, item, depth + 1);
+        } else {
+            for (auto& [name, member] : result.Members()) member = self(self, member, depth + 1);
+        }
+        return result;
+    };
+    return copy(copy, *this, 1);
 }
 
 std::string Json::Dump(int indent) const {

@@ -70,7 +70,8 @@ public:
     Json At(const std::string& name) const;
     void Set(const std::string& name, Json value) const { Members().Set(name, std::move(value)); }
 
-    /// A copy that shares nothing.
+    /// A copy that shares nothing. Throws, as Dump does, for a tree nested more than kMaxDepth deep, or one that
+    /// holds itself.
     Json Clone() const;
     /// On one line, or with `indent` blanks a level. Text beyond ASCII is written as it is.
     std::string Dump(int indent = -1) const;

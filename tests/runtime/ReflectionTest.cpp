@@ -152,6 +152,15 @@ TEST(Json, KeepsOrderAndWideIntegersAndSharesItsNodes) {
     }
 }
 
+TEST(Json, RefusesToCopyOrWriteATreeThatHoldsItself) {
+    const Json loop = Json::Object();
+    loop.Set("inner", Json::Array({loop}));
+    EXPECT_THROW(loop.Clone(), JsonException);
+    EXPECT_THROW(loop.Dump(), JsonException);
+    // Breaks the cycle, which would otherwise keep the nodes alive.
+    loop.Members().Clear();
+}
+
 TEST(JsonMapper, ReadsDescribedTypesAndNamesTheFieldAtFault) {
     const auto read = [](const char* text) { return FromJson<std::shared_ptr<Pack>>(Json::Parse(text)); };
     const auto pack = read(R"({"name": "p", "prices": [{"amount": 1}, [2, "Right"]], "gift": {"name": "g"}, "x": 0})");
