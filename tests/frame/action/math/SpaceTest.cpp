@@ -141,6 +141,43 @@ TEST_F(RandomSpace, MatricesAgreeWithGlm) {
     ExpectNear(Matrix::CreateOrthographic(4, 2, 1, 10), glm::orthoRH_ZO(-2.f, 2.f, -1.f, 1.f, 1.f, 10.f));
 }
 
+TEST(CCQuaternion, DividesToIdentityAndBlendsNearlyEqualRotationsLinearly) {
+    const CCQuaternion q(1, -2, 0.5f, 3);
+    ExpectNear(q / q, glm::quat(1, 0, 0, 0));
+    const CCQuaternion r(0.5f, 0.5f, -0.5f, 0.5f);
+    EXPECT_EQ(CCQuaternion::Concatenate(q, r), CCQuaternion::Multiply(r, q));
+    EXPECT_NE(CCQuaternion::Concatenate(q, r), CCQuaternion::Multiply(q, r));
+
+    // Their dot is 0.9999995: the weights are linear and nothing is normalised.
+    const CCQuaternion a(0, 0, 0, 1);
+    const CCQuaternion b(0.001f, 0, 0, 0.9999995f);
+    EXPECT_EQ(CCQuaternion::Slerp(a, b, 0.5f), a * 0.5f + b * 0.5f);
+    for (float t : {0.f, 0.25f, 1.f}) EXPECT_EQ(CCQuaternion::Slerp(q, -q, t), q) << t;
+}
+
+TEST(Matrix, LooksDownMinusZAndKeepsTranslationInTheFourthRow) {
+    Matrix view = Matrix::CreateLookAt({0, 0, 5}, CCVector3::Zero, CCVector3::Up);
+    EXPECT_EQ(view.M43, -5);
+    view.M43 = 0;
+    EXPECT_EQ(view, Matrix::Identity);
+    EXPECT_EQ(CCVector3::Transform(CCVector3::Zero, Matrix::CreateLookAt({0, 0, 5}, {}, CCVector3::Up)),
+              CCVector3(0, 0, -5));
+    ExpectNear(
+        CCVector3::Transform(CCVector3::UnitX, Matrix::CreateFromAxisAngle(CCVector3::UnitZ, MathHelper::PiOver2)),
+        glm::vec3(0, 1, 0));
+
+    const Matrix counted(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    EXPECT_EQ(counted(1, 2), counted.M23);
+    EXPECT_EQ(counted[6], 6);
+    EXPECT_EQ(counted.Forward(), CCVector3(-8, -9, -10));
+
+    CCVector3 scale, translation;
+    CCQuaternion rotation(1, 1, 1, 1);
+    EXPECT_FALSE(Matrix::CreateScale(2, 0, 1).Decompose(scale, rotation, translation));
+    EXPECT_EQ(rotation, CCQuaternion::Identity);
+    EXPECT_TRUE(std::isnan(CCVector3::Normalize(CCVector3::Zero).X));
+}
+
 TEST(Plane, ReflectsCastsShadowsAndFollowsAMatrix) {
     const Plane floor({0, 1, 0}, {0, 1, 1}, {1, 1, 0});
     EXPECT_EQ(floor, Plane(0, 1, 0, -1));
@@ -152,6 +189,10 @@ TEST(Plane, ReflectsCastsShadowsAndFollowsAMatrix) {
 TEST(Matrix, RefusesBadArgumentsBeforeItWritesAnything) {
     EXPECT_THAT([] { Matrix::CreatePerspectiveFieldOfView(MathHelper::Pi, 1, 1, 10); },
                 ThrowsMessage<ArgumentException>("fieldOfView <= 0 or >= PI"));
+    EXPECT_THAT([] { Matrix::CreatePerspectiveFieldOfView(1, 1, 1, 1); },
+                ThrowsMessage<ArgumentException>("nearPlaneDistance >= farPlaneDistance"));
+    EXPECT_THAT([] { Matrix::CreatePerspectiveOffCenter(0, 1, 0, 1, 0, -1); },
+                ThrowsMessage<ArgumentException>("nearPlaneDistance <= 0"));
     EXPECT_THROW(Matrix::Identity[16], ArgumentOutOfRangeException);
     EXPECT_THROW(Point(1, 1) / Point(1, 0), DivideByZeroException);
 
@@ -168,6 +209,9 @@ TEST(Rectangle, ExcludesItsRightAndBottomEdges) {
     EXPECT_FALSE(box.Contains(10, 5));
     EXPECT_TRUE(Rectangle::Intersect(box, {10, 0, 5, 5}).IsEmpty());
     EXPECT_EQ(Rectangle::Union(box, {-5, 5, 2, 20}), Rectangle(-5, 0, 15, 25));
+    EXPECT_FALSE(box.Intersects({10, 0, 5, 5}));
+    EXPECT_EQ(Rectangle(0, 0, 3, 3).Center(), Point(1, 1));
+    EXPECT_EQ(Rectangle(0, 0, -3, -3).Center(), Point(-1, -1));
 }
 
 }  // namespace
