@@ -52,7 +52,7 @@ std::vector<CCPoint> CCLightningTrack::CreateBolt(CCPoint source, CCPoint dest) 
 CCPoint CCLightningTrack::GetPoint(float position) const {
     float remaining = TrackLength_ * position;
     for (std::size_t i = 0; i < SegmentLengths_.size(); remaining -= SegmentLengths_[i++]) {
-        if (remaining - SegmentLengths_[i] > 0) continue;
+        if (!(remaining - SegmentLengths_[i] <= 0)) continue;
         CCPoint direction = At(Track_, 2 * i + 1) - At(Track_, 2 * i);
         direction.Normalize();
         return Track_[2 * i] + direction * remaining;
@@ -65,7 +65,7 @@ CCPoint CCLightningTrack::PointAboveStraightLine(float position) const {
     for (std::size_t i = 0; i + 1 < Track_.size(); i += 2) {
         const float from = CCPoint::Dot(Track_[i] - Start_, _uDir);
         const float to = CCPoint::Dot(Track_[i + 1] - Start_, _uDir);
-        if (from < target) continue;
+        if (!(from >= target)) continue;
         return to == from ? Track_[i] : CCPoint::Lerp(Track_[i], Track_[i + 1], (target - from) / (to - from));
     }
     return End_;

@@ -24,7 +24,8 @@ public:
     static constexpr float CCRadiansToDegrees(float angle) { return angle * 57.29578f; }
     static constexpr CCPoint CCPointMake(float x, float y) { return {x, y}; }
     static constexpr CCSize CCSizeMake(float width, float height) { return {width, height}; }
-    static constexpr CCRect CCRectMake(float x, float y, float width, float height) { return {x, y, width, height}; }
+    /// A negative width or height fails an assertion of a debug build.
+    static CCRect CCRectMake(float x, float y, float width, float height);
     template <class T>
     static void CCSwap(T& x, T& y) {
         std::swap(x, y);

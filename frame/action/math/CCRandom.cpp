@@ -17,9 +17,9 @@ CCFastRandom::CCFastRandom()
 
 void CCFastRandom::Reinitialise(int seed) {
     x = static_cast<std::uint32_t>(seed);
-    y = 842502087;
-    z = 3579807591;
-    w = 273326509;
+    y = Y;
+    z = Z;
+    w = W;
 }
 
 std::uint32_t CCFastRandom::NextUInt() {

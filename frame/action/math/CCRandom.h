@@ -28,6 +28,8 @@ public:
 private:
     static constexpr double REAL_UNIT_INT = 0x1p-31;
     static constexpr double REAL_UNIT_UINT = 0x1p-32;
+    /// The state other than x that every seed starts from.
+    static constexpr std::uint32_t Y = 842502087, Z = 3579807591, W = 273326509;
 
     std::uint32_t x, y, z, w;
     std::uint32_t bitBuffer = 0;

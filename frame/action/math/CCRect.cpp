@@ -1,11 +1,25 @@
 #include "frame/action/math/CCRect.h"
 
+#include "frame/action/math/CCMacros.h"
+#include "frame/action/node/CCLog.h"
 #include "runtime/text/Format.h"
 
 namespace qz {
+namespace {
+
+CCRect Checked(const CCRect& rect) {
+    CCLog::Assert(rect.Size.Width >= 0 && rect.Size.Height >= 0, "a rectangle's sides are not negative");
+    return rect;
+}
+
+}  // namespace
 
 CCRect CCSize::AsRect() const {
-    return CCRect(*this);
+    return Checked(CCRect(*this));
+}
+
+CCRect CCMacros::CCRectMake(float x, float y, float width, float height) {
+    return Checked({x, y, width, height});
 }
 
 CCRect CCRect::Around(std::initializer_list<CCPoint> points) {

@@ -24,6 +24,7 @@ struct CCSize : Components<CCSize, float, 2> {
     float Diagonal() const { return CCPoint(*this).Length(); }
     constexpr CCSize Inverted() const { return {Height, Width}; }
     constexpr CCPoint Center() const { return {Width * 0.5f, Height * 0.5f}; }
+    /// At the origin. A negative side fails an assertion of a debug build.
     CCRect AsRect() const;
 
     constexpr CCSize operator*(float factor) const { return {Width * factor, Height * factor}; }

@@ -104,8 +104,12 @@ Matrix Matrix::PlaneRotation(int from, int to, float radians) {
 }
 
 Matrix Matrix::CreateFromQuaternion(const CCQuaternion& q) {
-    return FromAxes(Vector::Transform(Vector::UnitX, q), Vector::Transform(Vector::UnitY, q),
-                    Vector::Transform(Vector::UnitZ, q));
+    const float xx = q.X * q.X, yy = q.Y * q.Y, zz = q.Z * q.Z;
+    const float xy = q.X * q.Y, xz = q.X * q.Z, yz = q.Y * q.Z;
+    const float xw = q.X * q.W, yw = q.Y * q.W, zw = q.Z * q.W;
+    return FromAxes({1 - 2 * (yy + zz), 2 * (xy + zw), 2 * (xz - yw)},
+                    {2 * (xy - zw), 1 - 2 * (xx + zz), 2 * (yz + xw)},
+                    {2 * (xz + yw), 2 * (yz - xw), 1 - 2 * (xx + yy)});
 }
 
 Matrix Matrix::CreateLookAt(CCVector3 eye, CCVector3 target, CCVector3 up) {

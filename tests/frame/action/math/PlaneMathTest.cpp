@@ -8,6 +8,27 @@
 namespace qz {
 namespace {
 
+TEST(CCPoint, NormalizesOnlyWhatHasADirectionAndMeasuresSignedAngles) {
+    CCPoint point(3, 4);
+    EXPECT_EQ(point.Normalize(), 5);
+    EXPECT_TRUE(CCPoint::FuzzyEqual(point, {0.6f, 0.8f}, 1e-7f));
+    for (const CCPoint tiny : {CCPoint(0, 0), CCPoint(1e-39f, 0)}) {
+        CCPoint normalized = tiny;
+        EXPECT_EQ(normalized.Normalize(), 0);
+        EXPECT_EQ(normalized, tiny);
+    }
+    EXPECT_TRUE(std::isnan(CCPoint::Normalize(CCPoint::Zero).X));
+
+    EXPECT_FLOAT_EQ(CCPoint::AngleSigned({1, 0}, {0, 1}), MathHelper::PiOver2);
+    EXPECT_FLOAT_EQ(CCPoint::AngleSigned({1, 0}, {0, -3}), -MathHelper::PiOver2);
+    EXPECT_EQ(CCPoint::AngleSigned({1, 0}, {1, 0}), 0);
+    EXPECT_EQ(CCPoint::Clamp(5, 10, 0), 5);
+    EXPECT_EQ(CCPoint::Clamp(15, 10, 0), 10);
+    EXPECT_TRUE(CCPoint::FuzzyEqual({0, 0}, {0.1f, -0.1f}, 0.1f));
+    EXPECT_EQ(CCPoint::Unrotate(CCPoint::Rotate({2, 1}, {0, 1}), {0, 1}), CCPoint(2, 1));
+    EXPECT_TRUE(CCPoint::FuzzyEqual(CCPoint::RotateByAngle({2, 1}, {1, 1}, MathHelper::PiOver2), {1, 2}, 1e-6f));
+}
+
 TEST(CCPoint, SegmentsOnOneLineMeetOnlyWhereTheyOverlap) {
     const std::tuple<CCPoint, CCPoint, bool> cases[] = {
         {{0, 2}, {2, 0}, true}, {{0, 9}, {9, 0}, false}, {{0, 1}, {2, 3}, false}, {{1, 1}, {5, 5}, true},
@@ -15,11 +36,29 @@ TEST(CCPoint, SegmentsOnOneLineMeetOnlyWhereTheyOverlap) {
     for (const auto& [from, to, meets] : cases)
         EXPECT_EQ(CCPoint::SegmentIntersect({0, 0}, {2, 2}, from, to), meets) << from.ToString();
     EXPECT_EQ(CCPoint::IntersectPoint({0, 0}, {1, 1}, {0, 1}, {1, 0}), CCPoint(0.5f, 0.5f));
+
+    // The lines themselves: a point is no line, parallel ones never meet, and one line meets itself.
+    float s = 7;
+    float t = 7;
+    EXPECT_FALSE(CCPoint::LineIntersect({1, 1}, {1, 1}, {0, 0}, {1, 0}, s, t));
+    EXPECT_EQ(s, 7);
+    EXPECT_FALSE(CCPoint::LineIntersect({0, 0}, {1, 0}, {0, 1}, {1, 1}, s, t));
+    EXPECT_TRUE(CCPoint::LineIntersect({0, 0}, {1, 0}, {5, 0}, {9, 0}, s, t));
+    EXPECT_TRUE(CCPoint::LineIntersect({0, 0}, {1, 1}, {0, 1}, {1, 0}, s, t));
+    EXPECT_EQ(s, 0.5f);
+    EXPECT_EQ(t, 0.5f);
 }
 
 TEST(CCRect, IncludesAllOfItsEdges) {
     EXPECT_TRUE(CCRect(0, 0, 1, 1).IntersectsRect({1, 0, 1, 1}));
     EXPECT_EQ(CCRect::Parse("{{0, 0}, {2, 2}}").Intersection({1, 1, 5, 1}), CCRect(1, 1, 1, 1));
+    EXPECT_EQ(CCRect(0, 0, 2, 2).Intersection({0, 0, 2, 2}), CCRect(0, 0, 2, 2));
+    EXPECT_EQ(CCRect(0, 0, 1, 1).Intersection({2, 2, 1, 1}), CCRect::Zero);
+    EXPECT_EQ(CCRect(0, 0, 1, 1).Union({3, -1, 1, 1}), CCRect(0, -1, 4, 2));
+
+    CCPoint unknown(NAN, 1);
+    EXPECT_TRUE(CCRect::ContainsPoint(CCRect(0, 0, 1, 1), unknown));
+    EXPECT_EQ(unknown, CCPoint(0, 1));
 }
 
 TEST(CCAffineTransform, ConcatenatesInOrderInvertsAndKeepsSkew) {
@@ -45,6 +84,24 @@ TEST(Colours, ConvertEachByItsOwnRule) {
     EXPECT_EQ(CCColor::FromNonPremultiplied(255, 128, 0, 128), CCColor(128, 64, 0, 128));
     EXPECT_EQ(CCTypes::HSVToColor(5.5f, 1, 1), CCColor4F(1, 0, 0.5f, 1));
     EXPECT_THROW(CCColor4B::Parse("1,2,3"), ArgumentOutOfRangeException);
+    EXPECT_THROW(CCColor4B::Parse("1,2,256,3"), FormatException);
+    EXPECT_EQ(CCColor4B::Parse("1,2,3,4").ToString(), "1,2,3,4");
+    EXPECT_EQ(CCColor4F(0.2f, 0.2f, 0.2f, 0.5f) + 0.1f, CCColor4F(0.3f, 0.3f, 0.3f, 0.5f));
+    EXPECT_EQ(CCTypes::HSVToColor(0, 0, 0.5f), CCColor4F(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(CCTypes::HSVToColor(2, 1, 1), CCColor4F(0, 1, 0, 1));
+    EXPECT_NE(CCColor(CCColor3B::Gray), CCColor::Gray);
+}
+
+TEST(CCBoundingBoxI, GrowsFromNullAndMeasuresInWholeNumbers) {
+    CCBoundingBoxI box = CCBoundingBoxI::Null;
+    box.ExpandToPoint(3, 4);
+    EXPECT_EQ(box, CCBoundingBoxI(3, 4, 3, 4));
+    box.ExpandToCircle(0, 0, 2);
+    EXPECT_EQ(box, CCBoundingBoxI(-2, -2, 3, 4));
+    EXPECT_EQ(static_cast<CCRect>(box), CCRect(-2, -2, 5, 6));
+    EXPECT_TRUE(box.Intersects({3, 4, 9, 9}));
+    EXPECT_EQ(CCPointI(0, 0).Distance({3, 4}), 5);
+    EXPECT_EQ(CCPointI(0, 0).Distance({1, 1}), 1);
 }
 
 TEST(CCFastRandom, IsMarsagliasGeneratorAndStaysWithinTheWidestBounds) {
@@ -65,7 +122,16 @@ TEST(CCLightningTrack, RunsFromItsStartToItsEndEvenWhenTheyAreOne) {
     ASSERT_EQ(bolt->Track().size(), 52u);
     EXPECT_EQ(bolt->GetPoint(0), CCPoint::Zero);
     EXPECT_EQ(bolt->GetPoint(2), CCPoint(100, 0));
-    EXPECT_EQ(New<CCLightningTrack>(CCPoint(3, 4), CCPoint(3, 4))->GetPoint(0.5f), CCPoint(3, 4));
+    EXPECT_EQ(bolt->Track().front(), CCPoint::Zero);
+    EXPECT_EQ(bolt->Track().back(), CCPoint(100, 0));
+    bolt->SetSway(0.5f);
+    EXPECT_EQ(bolt->Sway(), 1);
+    ASSERT_EQ(bolt->Track().size(), 52u);
+    EXPECT_EQ(bolt->GetPoint(0), CCPoint::Zero);
+
+    const auto spark = New<CCLightningTrack>(CCPoint(3, 4), CCPoint(3, 4));
+    EXPECT_EQ(spark->Track(), std::vector<CCPoint>(2, CCPoint(3, 4)));
+    EXPECT_EQ(spark->GetPoint(0.5f), CCPoint(3, 4));
 }
 
 }  // namespace
