@@ -27,6 +27,11 @@ private:
     unsigned m_uTimes = 0;
     /// The cycles before the current one.
     unsigned m_uTotal = 0;
+    /// The count of cycles at which the inner action restarts next. Whole cycles, where summed progress would drift,
+    /// let the last frame end exactly `m_uTimes` of them; a double holds every count exactly.
+    double m_fNextDt = 1;
+    /// An instant action is shown at its end in every cycle.
+    bool m_bActionInstant = false;
     bool reachedEnd_ = false;
 };
 

@@ -27,11 +27,11 @@ std::shared_ptr<CCNodeRGBA> NewNode() {
 
 std::vector<float> StateOf(const CCNodeRGBA& n) {
     const auto turn = [](float degrees) { return std::remainder(degrees, 360.f); };
-    return {n.PositionX(),       n.PositionY(),       n.Position3D().z,
-            turn(n.RotationX()), turn(n.RotationY()), turn(n.RotationZ()),
-            n.ScaleX(),          n.ScaleY(),          n.ScaleZ3D(),
-            n.SkewX(),           n.SkewY(),           1.f * n.Opacity(),
-            1.f * n.Color().R,   1.f * n.Visible(),   n.Camera->Eye().Z / CCCamera::GetZEye()};
+    float eyeX = 0, eyeY = 0, eyeZ = 0;
+    n.Camera->GetEyeXyz(eyeX, eyeY, eyeZ);
+    return {n.PositionX(),       n.PositionY(),     n.Position3D().z,  turn(n.RotationX()), turn(n.RotationY()),
+            turn(n.RotationZ()), n.ScaleX(),        n.ScaleY(),        n.ScaleZ3D(),        n.SkewX(),
+            n.SkewY(),           1.f * n.Opacity(), 1.f * n.Color().R, 1.f * n.Visible(),   eyeZ / CCCamera::GetZEye()};
 }
 
 /// Runs the action to its end over uneven frames, and returns the seconds that it took.
