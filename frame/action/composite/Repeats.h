@@ -12,7 +12,10 @@ public:
     CCRepeat(FiniteAction action, unsigned times) { InitWithAction(std::move(action), times); }
     bool InitWithAction(FiniteAction action, unsigned times);
     const FiniteAction& InnerAction() const { return m_pInnerAction.Get(); }
-    void SetInnerAction(FiniteAction action) { m_pInnerAction = std::move(action); }
+    void SetInnerAction(FiniteAction action) {
+        m_pInnerAction = std::move(action);
+        m_bActionInstant = Cast<CCActionInstant>(m_pInnerAction.Get()) != nullptr;
+    }
 
     bool IsDone() const override { return m_uTimes == 0 || reachedEnd_; }
     void StartWithTarget(const Ref<CCNode>& target) override;
