@@ -5,9 +5,9 @@ namespace qz {
 bool CCFollow::InitWithTarget(std::shared_ptr<CCNode> followedNode, CCRect rect) {
     if (!followedNode) throw NullReferenceException("The node to follow is missing");
     m_pobFollowedNode = std::move(followedNode);
-    BoundarySet = rect != CCRect::Zero;
+    m_bBoundarySet = rect != CCRect::Zero;
     m_bBoundaryFullyCovered = false;
-    if (!BoundarySet) return true;
+    if (!m_bBoundarySet) return true;
 
     // A world smaller than the screen is centred on it.
     const auto range = [](float low, float high) {
@@ -21,7 +21,7 @@ bool CCFollow::InitWithTarget(std::shared_ptr<CCNode> followedNode, CCRect rect)
 
 void CCFollow::Step(float) {
     const CCPoint centring = m_obHalfScreenSize - m_pobFollowedNode->Position();
-    if (!BoundarySet) {
+    if (!m_bBoundarySet) {
         m_pTarget->SetPosition(centring);
     } else if (!m_bBoundaryFullyCovered) {
         m_pTarget->SetPosition(

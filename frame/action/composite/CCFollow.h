@@ -16,13 +16,15 @@ public:
     bool IsDone() const override { return !m_pobFollowedNode->IsRunning(); }
     void Step(float dt) override;
 
-    bool BoundarySet = false;
+    bool BoundarySet() const { return m_bBoundarySet; }
+    void SetBoundarySet(bool set) { m_bBoundarySet = set; }
 
 private:
     static constexpr CCPoint m_obFullScreenSize{1334, 750};
     static constexpr CCPoint m_obHalfScreenSize = m_obFullScreenSize * 0.5f;
 
     std::shared_ptr<CCNode> m_pobFollowedNode;
+    bool m_bBoundarySet = false;
     bool m_bBoundaryFullyCovered = false;
     float m_fLeftBoundary = 0, m_fRightBoundary = 0, m_fTopBoundary = 0, m_fBottomBoundary = 0;
 };

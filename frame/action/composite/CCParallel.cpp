@@ -41,4 +41,31 @@ CCSpawn::CCSpawn(const std::vector<FiniteAction>& actions) {
     InitOneTwo(one, two);
 }
 
+bool CCSpawn::InitOneTwo(FiniteAction one, FiniteAction two) {
+    m_pOne = std::move(one);
+    m_pTwo = std::move(two);
+    const float d1 = m_pOne->Duration();
+    const float d2 = m_pTwo->Duration();
+    if (d1 > d2) m_pTwo = New<CCSequence>(m_pTwo.Get(), New<CCDelayTime>(d1 - d2));
+    if (d1 < d2) m_pOne = New<CCSequence>(m_pOne.Get(), New<CCDelayTime>(d2 - d1));
+    return InitWithDuration(std::max(d1, d2));
+}
+
+void CCSpawn::StartWithTarget(const Ref<CCNode>& target) {
+    CCActionInterval::StartWithTarget(target);
+    m_pOne.Start(target);
+    m_pTwo.Start(target);
+}
+
+void CCSpawn::Update(float t) {
+    if (m_pOne) m_pOne.Update(t);
+    if (m_pTwo) m_pTwo.Update(t);
+}
+
+void CCSpawn::Stop() {
+    m_pOne->Stop();
+    m_pTwo->Stop();
+    CCActionInterval::Stop();
+}
+
 }  // namespace qz

@@ -27,21 +27,28 @@ private:
     std::vector<DrivenAction> m_pActions;
 };
 
-/// The same, held as nested pairs, and so of at least one action.
-class CCSpawn : public CCParallel {
-    QZ_ACTION(CCSpawn, CCParallel)
+/// Two actions side by side, the shorter one waiting at its end. Any number of them nest to the left in pairs.
+class CCSpawn : public CCActionInterval {
+    QZ_ACTION(CCSpawn, CCActionInterval)
 
 public:
+    /// At least one.
     explicit CCSpawn(const std::vector<FiniteAction>& actions);
     template <std::derived_from<CCFiniteTimeAction>... Actions>
         requires(sizeof...(Actions) > 0)
     explicit CCSpawn(std::shared_ptr<Actions>... actions) : CCSpawn(std::vector<FiniteAction>{std::move(actions)...}) {}
-    bool InitOneTwo(FiniteAction one, FiniteAction two) { return InitWithActions({std::move(one), std::move(two)}); }
+    bool InitOneTwo(FiniteAction one, FiniteAction two);
 
-    FiniteAction Reverse() override { return New<CCSpawn>(ReversedActions()); }
+    void StartWithTarget(const Ref<CCNode>& target) override;
+    void Update(float t) override;
+    void Stop() override;
+    FiniteAction Reverse() override { return New<CCSpawn>(m_pOne->Reverse(), m_pTwo->Reverse()); }
 
 private:
     bool ToleratesWrongZone() const override { return true; }
+
+    DrivenAction m_pOne;
+    DrivenAction m_pTwo;
 };
 
 }  // namespace qz

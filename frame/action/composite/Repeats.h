@@ -12,7 +12,10 @@ public:
     CCRepeat(FiniteAction action, unsigned times) { InitWithAction(std::move(action), times); }
     bool InitWithAction(FiniteAction action, unsigned times);
     const FiniteAction& InnerAction() const { return m_pInnerAction.Get(); }
-    void SetInnerAction(FiniteAction action) { m_pInnerAction = std::move(action); }
+    void SetInnerAction(FiniteAction action) {
+        m_pInnerAction = std::move(action);
+        m_bActionInstant = Cast<CCActionInstant>(m_pInnerAction.Get()) != nullptr;
+    }
 
     bool IsDone() const override { return m_uTimes == 0 || reachedEnd_; }
     void StartWithTarget(const Ref<CCNode>& target) override;
@@ -27,6 +30,11 @@ private:
     unsigned m_uTimes = 0;
     /// The cycles before the current one.
     unsigned m_uTotal = 0;
+    /// The count of cycles at which the inner action restarts next. Whole cycles, where summed progress would drift,
+    /// let the last frame end exactly `m_uTimes` of them; a double holds every count exactly.
+    double m_fNextDt = 1;
+    /// An instant action is shown at its end in every cycle.
+    bool m_bActionInstant = false;
     bool reachedEnd_ = false;
 };
 

@@ -7,7 +7,7 @@ namespace qz {
 bool CCSpeed::InitWithAction(IntervalAction action, float speed) {
     CCLog::Assert(action != nullptr, "the action to speed up is missing");
     m_pInnerAction = std::move(action);
-    Speed = speed;
+    m_fSpeed = speed;
     return true;
 }
 
@@ -32,14 +32,14 @@ void CCReverseTime::Stop() {
 }
 
 bool CCTargetedAction::InitWithTarget(std::shared_ptr<CCNode> target, FiniteAction action) {
-    ForcedTarget = std::move(target);
+    m_pForcedTarget = std::move(target);
     m_pAction = std::move(action);
     return InitWithDuration(m_pAction->Duration());
 }
 
 void CCTargetedAction::StartWithTarget(const Ref<CCNode>& target) {
     CCActionInterval::StartWithTarget(target);
-    m_pAction.Start(ForcedTarget);
+    m_pAction.Start(m_pForcedTarget);
 }
 
 }  // namespace qz

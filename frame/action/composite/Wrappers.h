@@ -16,14 +16,16 @@ public:
 
     bool IsDone() const override { return m_pInnerAction->IsDone(); }
     void StartWithTarget(const Ref<CCNode>& target) override;
-    void Step(float dt) override { m_pInnerAction->Step(dt * Speed); }
+    void Step(float dt) override { m_pInnerAction->Step(dt * m_fSpeed); }
     void Stop() override;
-    std::shared_ptr<CCSpeed> Reverse() { return New<CCSpeed>(ReverseInterval(*m_pInnerAction), Speed); }
+    std::shared_ptr<CCSpeed> Reverse() { return New<CCSpeed>(ReverseInterval(*m_pInnerAction), m_fSpeed); }
 
-    float Speed = 1;
+    float Speed() const { return m_fSpeed; }
+    void SetSpeed(float speed) { m_fSpeed = speed; }
 
 private:
     OwnedAction<CCActionInterval> m_pInnerAction;
+    float m_fSpeed = 1;
 };
 
 /// Plays an action from its end state to its start state.
@@ -57,12 +59,14 @@ public:
     void StartWithTarget(const Ref<CCNode>& target) override;
     void Update(float t) override { m_pAction.Update(t); }
     void Stop() override { m_pAction->Stop(); }
-    FiniteAction Reverse() override { return New<CCTargetedAction>(ForcedTarget, m_pAction->Reverse()); }
+    FiniteAction Reverse() override { return New<CCTargetedAction>(m_pForcedTarget, m_pAction->Reverse()); }
 
-    std::shared_ptr<CCNode> ForcedTarget;
+    const std::shared_ptr<CCNode>& ForcedTarget() const { return m_pForcedTarget; }
+    void SetForcedTarget(std::shared_ptr<CCNode> target) { m_pForcedTarget = std::move(target); }
 
 private:
     DrivenAction m_pAction;
+    std::shared_ptr<CCNode> m_pForcedTarget;
 };
 
 }  // namespace qz

@@ -12,9 +12,10 @@ CCCamera& CCActionCamera::Camera() const {
 
 void CCActionCamera::StartWithTarget(const Ref<CCNode>& target) {
     CCActionInterval::StartWithTarget(target);
-    m_centerOrig = Camera().Center();
-    m_eyeOrig = Camera().Eye();
-    m_upOrig = Camera().Up();
+    const CCCamera& camera = Camera();
+    camera.GetCenterXyz(m_fCenterXOrig, m_fCenterYOrig, m_fCenterZOrig);
+    camera.GetEyeXyz(m_fEyeXOrig, m_fEyeYOrig, m_fEyeZOrig);
+    camera.GetUpXyz(m_fUpXOrig, m_fUpYOrig, m_fUpZOrig);
 }
 
 FiniteAction CCActionCamera::Reverse() {
@@ -29,10 +30,15 @@ void CCOrbitCamera::Init(float radius, float deltaRadius, float angleZ, float de
     m_fDeltaAngleZ = deltaAngleZ;
     m_fAngleX = angleX;
     m_fDeltaAngleX = deltaAngleX;
+    m_fRadDeltaZ = CCMacros::CCDegreesToRadians(deltaAngleZ);
+    m_fRadDeltaX = CCMacros::CCDegreesToRadians(deltaAngleX);
 }
 
 void CCOrbitCamera::SphericalRadius(float& newRadius, float& zenith, float& azimuth) const {
-    const CCVector3 eye = Camera().Eye() - Camera().Center();
+    CCVector3 eye, center;
+    Camera().GetEyeXyz(eye.X, eye.Y, eye.Z);
+    Camera().GetCenterXyz(center.X, center.Y, center.Z);
+    eye = eye - center;
     const float radius = std::max(eye.Length(), std::numeric_limits<float>::denorm_min());
     const float fromAxis = CCPoint(eye.X, eye.Y).Length();
     zenith = std::acos(eye.Z / radius);
@@ -48,15 +54,16 @@ void CCOrbitCamera::StartWithTarget(const Ref<CCNode>& target) {
     if (std::isnan(m_fRadius)) m_fRadius = radius;
     if (std::isnan(m_fAngleZ)) m_fAngleZ = CCMacros::CCRadiansToDegrees(zenith);
     if (std::isnan(m_fAngleX)) m_fAngleX = CCMacros::CCRadiansToDegrees(azimuth);
+    m_fRadZ = CCMacros::CCDegreesToRadians(m_fAngleZ);
+    m_fRadX = CCMacros::CCDegreesToRadians(m_fAngleX);
 }
 
 void CCOrbitCamera::Update(float t) {
     const float radius = (m_fRadius + m_fDeltaRadius * t) * CCCamera::GetZEye();
-    const MathHelper::SinCos zenith(CCMacros::CCDegreesToRadians(m_fAngleZ + m_fDeltaAngleZ * t));
-    const MathHelper::SinCos azimuth(CCMacros::CCDegreesToRadians(m_fAngleX + m_fDeltaAngleX * t));
-    const CCVector3 eye =
-        m_centerOrig + radius * CCVector3(zenith.sin * azimuth.cos, zenith.sin * azimuth.sin, zenith.cos);
-    Camera().SetEyeXyz(eye.X, eye.Y, eye.Z);
+    const MathHelper::SinCos zenith(m_fRadZ + m_fRadDeltaZ * t);
+    const MathHelper::SinCos azimuth(m_fRadX + m_fRadDeltaX * t);
+    Camera().SetEyeXyz(radius * zenith.sin * azimuth.cos + m_fCenterXOrig,
+                       radius * zenith.sin * azimuth.sin + m_fCenterYOrig, radius * zenith.cos + m_fCenterZOrig);
 }
 
 }  // namespace qz

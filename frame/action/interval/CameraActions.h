@@ -20,8 +20,10 @@ protected:
     /// Throws NullReferenceException when the node has none.
     CCCamera& Camera() const;
 
-    /// The camera at the start.
-    CCVector3 m_centerOrig, m_eyeOrig, m_upOrig;
+    // The camera at the start.
+    float m_fCenterXOrig = 0, m_fCenterYOrig = 0, m_fCenterZOrig = 0;
+    float m_fEyeXOrig = 0, m_fEyeYOrig = 0, m_fEyeZOrig = 0;
+    float m_fUpXOrig = 0, m_fUpYOrig = 0, m_fUpZOrig = 0;
 };
 
 /// Moves the eye on a sphere around the camera's centre. The radius is in units of CCCamera::GetZEye(), the zenith
@@ -47,6 +49,9 @@ private:
     float m_fRadius = 0, m_fDeltaRadius = 0;
     float m_fAngleZ = 0, m_fDeltaAngleZ = 0;
     float m_fAngleX = 0, m_fDeltaAngleX = 0;
+    // The same angles in radians; the deltas are converted by Init, the start angles by StartWithTarget.
+    float m_fRadZ = 0, m_fRadDeltaZ = 0;
+    float m_fRadX = 0, m_fRadDeltaX = 0;
 };
 
 }  // namespace qz

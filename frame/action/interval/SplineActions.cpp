@@ -6,15 +6,15 @@
 namespace qz {
 
 bool CCCardinalSplineTo::InitWithDuration(float duration, PointList points, float tension) {
-    Points = std::move(points);
+    m_pPoints = std::move(points);
     m_fTension = tension;
     CCLog::Assert(!RequirePoints().empty(), "Invalid configuration. It must at least have one control point");
     return CCActionInterval::InitWithDuration(duration);
 }
 
 const std::vector<CCPoint>& CCCardinalSplineTo::RequirePoints() const {
-    if (!Points) throw NullReferenceException("The spline's points are missing");
-    return *Points;
+    if (!m_pPoints) throw NullReferenceException("The spline's points are missing");
+    return *m_pPoints;
 }
 
 void CCCardinalSplineTo::StartWithTarget(const Ref<CCNode>& target) {

@@ -27,13 +27,15 @@ public:
     FiniteAction Reverse() override;
     virtual void UpdatePosition(CCPoint newPos);
 
-    PointList Points;
+    const PointList& Points() const { return m_pPoints; }
+    void SetPoints(PointList points) { m_pPoints = std::move(points); }
 
 protected:
     const std::vector<CCPoint>& RequirePoints() const;
 
     float m_fDeltaT = 0;
     float m_fTension = 0;
+    PointList m_pPoints;
     CCPoint m_previousPosition;
     /// What other actions have moved the node by.
     CCPoint m_accumulatedDiff;

@@ -5,30 +5,62 @@
 namespace qz {
 
 void CCCamera::Restore() {
-    center_ = {0, 0, 0};
-    eye_ = {0, 0, GetZEye()};
-    up_ = {0, 1, 0};
+    m_fCenterX = m_fCenterY = m_fCenterZ = 0;
+    m_fEyeX = m_fEyeY = 0;
+    m_fEyeZ = GetZEye();
+    m_fUpX = m_fUpZ = 0;
+    m_fUpY = 1;
     m_lookupMatrix = Matrix::Identity;
-    Dirty = false;
+    m_bDirty = false;
 }
 
 void CCCamera::Locate() {
-    if (std::exchange(Dirty, false)) m_lookupMatrix = Matrix::CreateLookAt(eye_, center_, up_);
+    if (!std::exchange(m_bDirty, false)) return;
+    m_lookupMatrix = Matrix::CreateLookAt({m_fEyeX, m_fEyeY, m_fEyeZ}, {m_fCenterX, m_fCenterY, m_fCenterZ},
+                                          {m_fUpX, m_fUpY, m_fUpZ});
 }
 
 std::string CCCamera::ToString() const {
-    return Format("<CCCamera | center = ({0},{1},{2})>", center_.X, center_.Y, center_.Z);
+    return Format("<CCCamera | center = ({0},{1},{2})>", m_fCenterX, m_fCenterY, m_fCenterZ);
 }
 
-void CCCamera::Split(CCVector3 vector, float& x, float& y, float& z) {
-    x = vector.X;
-    y = vector.Y;
-    z = vector.Z;
+void CCCamera::SetEyeXyz(float fEyeX, float fEyeY, float fEyeZ) {
+    m_fEyeX = fEyeX;
+    m_fEyeY = fEyeY;
+    m_fEyeZ = fEyeZ;
+    m_bDirty = true;
 }
 
-void CCCamera::Change(CCVector3& vector, CCVector3 value) {
-    vector = value;
-    Dirty = true;
+void CCCamera::SetCenterXyz(float fCenterX, float fCenterY, float fCenterZ) {
+    m_fCenterX = fCenterX;
+    m_fCenterY = fCenterY;
+    m_fCenterZ = fCenterZ;
+    m_bDirty = true;
+}
+
+void CCCamera::SetUpXyz(float fUpX, float fUpY, float fUpZ) {
+    m_fUpX = fUpX;
+    m_fUpY = fUpY;
+    m_fUpZ = fUpZ;
+    m_bDirty = true;
+}
+
+void CCCamera::GetEyeXyz(float& pEyeX, float& pEyeY, float& pEyeZ) const {
+    pEyeX = m_fEyeX;
+    pEyeY = m_fEyeY;
+    pEyeZ = m_fEyeZ;
+}
+
+void CCCamera::GetCenterXyz(float& pCenterX, float& pCenterY, float& pCenterZ) const {
+    pCenterX = m_fCenterX;
+    pCenterY = m_fCenterY;
+    pCenterZ = m_fCenterZ;
+}
+
+void CCCamera::GetUpXyz(float& pUpX, float& pUpY, float& pUpZ) const {
+    pUpX = m_fUpX;
+    pUpY = m_fUpY;
+    pUpZ = m_fUpZ;
 }
 
 }  // namespace qz

@@ -22,26 +22,22 @@ public:
     const Matrix& LookupMatrix() const { return m_lookupMatrix; }
     std::string ToString() const override;
 
-    void SetEyeXyz(float fEyeX, float fEyeY, float fEyeZ) { Change(eye_, {fEyeX, fEyeY, fEyeZ}); }
-    void SetCenterXyz(float x, float y, float z) { Change(center_, {x, y, z}); }
-    void SetUpXyz(float x, float y, float z) { Change(up_, {x, y, z}); }
-    void GetEyeXyz(float& x, float& y, float& z) const { Split(eye_, x, y, z); }
-    void GetCenterXyz(float& x, float& y, float& z) const { Split(center_, x, y, z); }
-    void GetUpXyz(float& x, float& y, float& z) const { Split(up_, x, y, z); }
-    CCVector3 Eye() const { return eye_; }
-    CCVector3 Center() const { return center_; }
-    CCVector3 Up() const { return up_; }
+    void SetEyeXyz(float fEyeX, float fEyeY, float fEyeZ);
+    void SetCenterXyz(float fCenterX, float fCenterY, float fCenterZ);
+    void SetUpXyz(float fUpX, float fUpY, float fUpZ);
+    void GetEyeXyz(float& pEyeX, float& pEyeY, float& pEyeZ) const;
+    void GetCenterXyz(float& pCenterX, float& pCenterY, float& pCenterZ) const;
+    void GetUpXyz(float& pUpX, float& pUpY, float& pUpZ) const;
 
     /// The view matrix is out of date.
-    bool Dirty = false;
+    bool Dirty() const { return m_bDirty; }
+    void SetDirty(bool dirty) { m_bDirty = dirty; }
 
 private:
-    static void Split(CCVector3 vector, float& x, float& y, float& z);
-    void Change(CCVector3& vector, CCVector3 value);
-
-    CCVector3 eye_;
-    CCVector3 center_;
-    CCVector3 up_;
+    bool m_bDirty = false;
+    float m_fCenterX = 0, m_fCenterY = 0, m_fCenterZ = 0;
+    float m_fEyeX = 0, m_fEyeY = 0, m_fEyeZ = 0;
+    float m_fUpX = 0, m_fUpY = 0, m_fUpZ = 0;
     Matrix m_lookupMatrix;
 };
 

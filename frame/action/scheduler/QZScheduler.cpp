@@ -52,8 +52,8 @@ void QZScheduler::clear(const Ref<GameObject>& obj) {
     if (!obj) return Log::Warn("QZScheduler.clear obj is null");
     const auto node = GObjectUtils::getNodeNoCreate(obj);
     if (!node) return;
-    GObjectUtils::clearObj(obj);
     node->Cleanup();
+    GObjectUtils::clearObj(obj);
 }
 
 void QZScheduler::nextFrame(const Ref<GameObject>& obj, Action func) {

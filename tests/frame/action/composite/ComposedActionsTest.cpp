@@ -27,30 +27,42 @@ std::shared_ptr<CCNodeRGBA> NewNode() {
 
 std::vector<float> StateOf(const CCNodeRGBA& n) {
     const auto turn = [](float degrees) { return std::remainder(degrees, 360.f); };
-    return {n.PositionX(),       n.PositionY(),       n.Position3D().z,
-            turn(n.RotationX()), turn(n.RotationY()), turn(n.RotationZ()),
-            n.ScaleX(),          n.ScaleY(),          n.ScaleZ3D(),
-            n.SkewX(),           n.SkewY(),           1.f * n.Opacity(),
-            1.f * n.Color().R,   1.f * n.Visible(),   n.Camera->Eye().Z / CCCamera::GetZEye()};
+    float eyeX = 0, eyeY = 0, eyeZ = 0;
+    n.Camera->GetEyeXyz(eyeX, eyeY, eyeZ);
+    return {n.PositionX(),       n.PositionY(),     n.Position3D().z,  turn(n.RotationX()), turn(n.RotationY()),
+            turn(n.RotationZ()), n.ScaleX(),        n.ScaleY(),        n.ScaleZ3D(),        n.SkewX(),
+            n.SkewY(),           1.f * n.Opacity(), 1.f * n.Color().R, 1.f * n.Visible(),   eyeZ / CCCamera::GetZEye()};
 }
 
-/// Runs the action to its end over uneven frames, and returns the seconds that it took.
-float Play(const std::shared_ptr<CCAction>& action, const Ref<CCNode>& node) {
-    action->StartWithTarget(node);
-    action->Step(0);
+using Run = std::pair<std::shared_ptr<CCAction>, Ref<CCNode>>;
+
+/// Runs the actions side by side to their ends over uneven frames, and returns the seconds that it took.
+float PlayTogether(const std::vector<Run>& runs) {
+    const auto allDone = [&] { return std::ranges::all_of(runs, [](const Run& run) { return run.first->IsDone(); }); };
+    for (const auto& [action, node] : runs) action->StartWithTarget(node);
+    for (const auto& [action, node] : runs) action->Step(0);
     float seconds = 0;
-    for (int frame = 0; frame < 5000 && !action->IsDone(); ++frame) {
+    for (int frame = 0; frame < 5000 && !allDone(); ++frame) {
         const float dt = frame % 3 == 0 ? 0.031f : 0.007f;
-        action->Step(dt);
+        for (const auto& [action, node] : runs) {
+            if (!action->IsDone()) action->Step(dt);
+        }
         seconds += dt;
     }
-    EXPECT_TRUE(action->IsDone()) << action->ToString();
-    action->Stop();
+    for (const auto& [action, node] : runs) {
+        EXPECT_TRUE(action->IsDone()) << action->ToString();
+        action->Stop();
+    }
     return seconds;
+}
+
+float Play(const std::shared_ptr<CCAction>& action, const Ref<CCNode>& node) {
+    return PlayTogether({{action, node}});
 }
 
 std::vector<FiniteAction> ReversibleActions() {
     const std::vector<CCPoint> points{{0, 0}, {10, 0}, {10, 10}};
+    const std::vector<CCPoint> fromTheStart{{5, 7}, {30, 7}, {30, 40}};
     std::vector<FiniteAction> actions{Move(),
                                       New<CCMoveTo>(1, CCPoint(9, 9)),
                                       New<CCJumpBy>(1, CCPoint(9, 3), 50, 2),
@@ -63,12 +75,20 @@ std::vector<FiniteAction> ReversibleActions() {
                                       New<CCSkewBy>(1, 10, 20),
                                       New<CCFadeOut>(1),
                                       New<CCTintBy>(1, 200, 0, 0),
+                                      New<CCHide>(),
+                                      New<CCToggleVisibility>(),
                                       New<CCCatmullRomBy>(1, points),
+                                      New<CCCardinalSplineBy>(1, points, 0.9f),
+                                      New<CCCardinalSplineTo>(1, fromTheStart, 0.2f),
+                                      New<CCCatmullRomTo>(1, fromTheStart),
                                       New<CCOrbitCamera>(1, 1, 0, 0, 180, 0, 0),
+                                      New<CCSequence>(Move()),
                                       New<CCSequence>(Move(), New<CCHide>(), New<CCScaleBy>(0.5f, 3)),
                                       New<CCSpawn>(Move(), New<CCRotateBy>(2, 40)),
+                                      New<CCSpawn>(New<CCHide>(), Move(), New<CCScaleBy>(0.5f, 3)),
                                       New<CCParallel>(Move(), Move(2), Move(0.1f)),
                                       New<CCRepeat>(Move(0.1f), 12),
+                                      New<CCRepeat>(New<CCToggleVisibility>(), 3),
                                       New<CCAccelAmplitude>(Move(), 1),
                                       New<CCEaseCustom>(New<CCFadeOut>(1), CCEaseMath::SineIn)};
     for (const auto& [name, curve] : TypeOf<EaseCurve>().EnumEntries()) {
@@ -78,12 +98,14 @@ std::vector<FiniteAction> ReversibleActions() {
 }
 
 TEST(Actions, ACopyEndsWhereItsSourceDoesAlsoWhenMadeAfterARun) {
-    std::vector<FiniteAction> actions = ReversibleActions();
-    actions.insert(actions.end(),
-                   {New<CCMoveBy3D>(1, engine::kForward), New<CCRotateTo>(1, 90), New<CCScaleTo>(1, 3),
-                    New<CCScaleTo3D>(1, 3), New<CCSkewTo>(1, 30, 40), New<CCFadeTo>(1, 9), New<CCTintTo>(1, 1, 2, 3),
-                    New<CCEaseExponentialIn>(Move()), New<CCReverseTime>(New<CCFadeIn>(1))});
-    for (const FiniteAction& action : actions) {
+    const std::vector<FiniteAction> reversible = ReversibleActions();
+    std::vector<std::shared_ptr<CCAction>> actions(reversible.begin(), reversible.end());
+    actions.insert(
+        actions.end(),
+        {New<CCMoveBy3D>(1, engine::kForward), New<CCRotateTo>(1, 90), New<CCScaleTo>(1, 3), New<CCScaleTo3D>(1, 3),
+         New<CCSkewTo>(1, 30, 40), New<CCFadeTo>(1, 9), New<CCTintTo>(1, 1, 2, 3), New<CCPlace>(CCPoint(3, 4)),
+         New<CCEaseExponentialIn>(Move()), New<CCReverseTime>(New<CCFadeIn>(1)), New<CCSpeed>(Move(), 3)});
+    for (const auto& action : actions) {
         const auto first = NewNode();
         const auto second = NewNode();
         Play(action, first);
@@ -91,6 +113,13 @@ TEST(Actions, ACopyEndsWhereItsSourceDoesAlsoWhenMadeAfterARun) {
         Play(action->Copy(), second);
         EXPECT_NE(StateOf(*first), StateOf(*NewNode())) << action->ToString();
         EXPECT_EQ(StateOf(*second), StateOf(*first)) << action->ToString();
+
+        // Two copies that run at once share nothing.
+        const auto third = NewNode();
+        const auto fourth = NewNode();
+        PlayTogether({{action->Copy(), third}, {action->Copy(), fourth}});
+        EXPECT_EQ(StateOf(*third), StateOf(*first)) << action->ToString();
+        EXPECT_EQ(StateOf(*fourth), StateOf(*first)) << action->ToString();
     }
 }
 
@@ -101,6 +130,17 @@ TEST(Actions, AReverseReturnsTheNode) {
         Play(action->Reverse(), node);
         EXPECT_THAT(StateOf(*node), Pointwise(FloatNear(0.01f), StateOf(*NewNode()))) << action->ToString();
     }
+
+    // A targeted action moves its own node, whichever node it runs on.
+    const auto aside = NewNode();
+    const auto targeted = New<CCTargetedAction>(aside, Move());
+    for (const FiniteAction& action : {FiniteAction(targeted), FiniteAction(CopyOf(targeted))}) {
+        Play(action, NewNode());
+        EXPECT_FLOAT_EQ(aside->PositionX(), 105);
+        Play(action->Reverse(), NewNode());
+        EXPECT_FLOAT_EQ(aside->PositionX(), 5);
+    }
+
     EXPECT_THROW(New<CCFadeTo>(1, 9)->Reverse(), NotImplementedException);
     EXPECT_THROW(New<CCEaseSineIn>(New<CCEaseElastic>(Move()))->Reverse(), NullReferenceException);
 }
@@ -146,12 +186,19 @@ TEST(Actions, ACallInsideAnyCompositeRunsExactlyAsOftenAsAsked) {
 }
 
 TEST(Actions, ASequenceHandsOverToAnEndlessRepeatAndSpeedScalesTime) {
-    const auto node = NewNode();
     const auto endless = New<CCSequence>(New<CCDelayTime>(1), New<CCRepeatForever>(Move()));
+    const auto copy = endless->Copy();
+    const auto node = NewNode();
+    const auto other = NewNode();
     endless->StartWithTarget(node);
-    for (float dt : {0.f, 1.f, 0.f, 0.75f, 0.75f}) endless->Step(dt);
+    copy->StartWithTarget(other);
+    for (float dt : {0.f, 1.f, 0.f, 0.75f, 0.75f}) {
+        endless->Step(dt);
+        copy->Step(dt);
+    }
     EXPECT_FALSE(endless->IsDone());
     EXPECT_FLOAT_EQ(node->PositionX(), 155);
+    EXPECT_EQ(other->Position(), node->Position());
 
     EXPECT_NEAR(Play(New<CCSpeed>(Move(), 2)->Reverse(), node), 0.5, 0.04);
     EXPECT_NEAR(node->PositionX(), 55, 1e-3);

@@ -158,7 +158,7 @@ TEST(NodeCamera, RebuildsItsMatrixOnlyWhenAskedAndDirty) {
     EXPECT_EQ(camera->LookupMatrix(), Matrix::Identity);
     camera->Locate();
     EXPECT_EQ(camera->LookupMatrix(), Matrix::CreateLookAt({0, 0, 5}, {1, 2.5f, 0}, {0, 1, 0}));
-    EXPECT_FALSE(camera->Dirty);
+    EXPECT_FALSE(camera->Dirty());
     EXPECT_EQ(camera->ToString(), "<CCCamera | center = (1,2.5,0)>");
 }
 
