@@ -12,16 +12,17 @@
 namespace qz {
 namespace {
 
-bool TryFileOperation(std::string_view name, const std::string& path, auto&& operation) try {
+/// `prefix` begins the log line of a failure.
+bool TryFileOperation(std::string_view prefix, const std::string& path, auto&& operation) try {
     operation();
     return true;
 } catch (const IOException& error) {
-    Log::Error("[HttpDownloadService][ERROR]{0}:{1} at:{2}", name, path, ExceptionText(error));
+    Log::Error("{0}{1} at:{2}", prefix, path, ExceptionText(error));
     return false;
 }
 
 void Delete(const std::string& path) {
-    TryFileOperation("Delete", path, [&] { RemoveFile(path); });
+    TryFileOperation("[HttpDownloadService][ERROR]Delete:", path, [&] { RemoveFile(path); });
 }
 
 }  // namespace
@@ -158,7 +159,7 @@ std::optional<std::string> DownloadRun::MoveIntoPlace() {
         Delete(files_.tempPath);
         return "Failed to verify CRC, please try again!";
     }
-    const bool isMoved = TryFileOperation("MoveTo", files_.destPath, [this] {
+    const bool isMoved = TryFileOperation("[HttpDownloadService][ERROR]MoveTo:", files_.destPath, [this] {
         File(files_.tempPath, File::Mode::Read).Flush();
         RenameFile(files_.tempPath, files_.destPath);
     });
@@ -169,7 +170,8 @@ std::optional<std::string> DownloadRun::MoveIntoPlace() {
 bool DownloadRun::HasRightChecksum() const {
     if (arguments_.verifyCRC == 0) return true;
     std::uint32_t crc = 0;
-    TryFileOperation("Read", files_.tempPath, [&] { crc = FileUtils::getCRC(files_.tempPath); });
+    TryFileOperation("[HttpDownloadService][ERROR]Read:", files_.tempPath,
+                     [&] { crc = FileUtils::getCRC(files_.tempPath); });
     if (crc == arguments_.verifyCRC) return true;
     Log::Error("[HttpDownloadService]Fail verifyCRC:{0:X8}, crc:{1:X8} tempPath:{2} URL:{3}", arguments_.verifyCRC, crc,
                files_.tempPath, arguments_.fileURL);

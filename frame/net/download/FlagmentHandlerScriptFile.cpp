@@ -27,8 +27,9 @@ bool FlagmentHandlerScriptFile::IsAnswerToRange() const {
 
 bool FlagmentHandlerScriptFile::ReceiveData(ByteView data) {
     if (!file_) return false;
-    receiveLength += data.size();
-    const ByteView wanted = data.first(std::min<std::size_t>(data.size(), flagment_->MissingCount()));
+    const std::size_t dataLength = data.size();
+    receiveLength += dataLength;
+    const ByteView wanted = data.first(std::min<std::size_t>(dataLength, flagment_->MissingCount()));
     file_->WriteAt(flagment_->NextOffset(), wanted);
     flagment_->addDownloadCount(static_cast<int>(wanted.size()));
     if (flagment_->MissingCount() == 0) close();

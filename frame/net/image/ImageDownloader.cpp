@@ -43,9 +43,11 @@ void ImageDownloader::LoadFromCacheOrDownloadToBehaviour(const std::string& url,
                                                          const Ref<QZBehaviour>& behaviour) {
     const auto answer = [=](const Handle& handle, const Image& image, const Error& error) {
         if (image) RetainFor(behaviour, handle, url);
-        if (error || !image) {
-            Log::Error("[ImageDownloader]LoadFromCacheOrDownloadToBehaviour {0}ERROR: {1} url:{2}",
-                       image ? "" : "obj is null. ", error, url);
+        if (!image) {
+            Log::Error("[ImageDownloader]LoadFromCacheOrDownloadToBehaviour obj is null. ERROR: {0} url:{1}", error,
+                       url);
+        } else if (error) {
+            Log::Error("[ImageDownloader]LoadFromCacheOrDownloadToBehaviour ERROR: {0} url:{1}", error, url);
         }
         if (callback) callback(url, image, error);
     };
