@@ -359,6 +359,38 @@ TEST_F(Assets, JsonLoadsAlwaysCallBackAndRelease) {
     EXPECT_EQ(TakeLogs("ResourceUtil.LoadJsonObject"), 2);
 }
 
+TEST_F(Assets, TheFacadeGivesHandlesToItsCacheOrForOneCallbackAndFindsLoadedAssets) {
+    const auto has = [](const Handle& handle) {
+        return std::ranges::count(ResourceUtil::ResourceCache.AutoReleaseList, handle) == 1;
+    };
+    const Handle cached = ResourceUtil::LoadAssetToCache<TextAsset>("Texts/T1.txt", nullptr);
+    EXPECT_TRUE(has(cached));
+    EXPECT_FALSE(ResourceUtil::GetAsset<TextAsset>(kTexts, "T1"));
+    EXPECT_EQ(TakeLogs("texts.vessel3d|T1, is not loaded."), 1);
+    std::string handedOver;
+    ResourceUtil::LoadAssetAutoRelease<TextAsset>("Texts/T2.txt", [&](const auto& text) { handedOver = text->Text(); });
+    Settle();
+    EXPECT_EQ(ResourceUtil::GetAsset<TextAsset>(kTexts, "T1")->Text(), "text 1");
+    EXPECT_EQ(handedOver, "text 2");
+    EXPECT_EQ(ResourceUtil::GetAssetByPathAndNameObject("Texts/T2.txt")->RefCount(), 1) << "Only the asset cache";
+    const int count = cached->RefCount();
+    ResourceUtil::RemoveAssetFromCache(cached);
+    ResourceUtil::RemoveAssetFromCache(cached);
+    EXPECT_FALSE(has(cached));
+    EXPECT_EQ(cached->RefCount(), count - 1);
+
+    std::string error;
+    EXPECT_TRUE(ResourceUtil::isAssetBundleLoaded(kTexts));
+    EXPECT_EQ(AssetBundleManager::GetLoadedAssetBundle(kTexts, error)->m_ReferencedCount, 10);
+    EXPECT_FALSE(ResourceUtil::isAssetBundleLoaded("art.vessel3d"));
+    EXPECT_TRUE(ResourceUtil::isAssetBundleExist("art.vessel3d"));
+
+    EXPECT_FALSE(ResourceUtil::UnloadUnusedAssets()) << "None in the first 300 s";
+    AllowCollection();
+    EXPECT_TRUE(ResourceUtil::UnloadUnusedAssets());
+    EXPECT_FALSE(ResourceUtil::UnloadUnusedAssets());
+}
+
 TEST_F(Assets, AVerifiedLoadGivesTheTemplateOrTheImageOrAsksForADownload) {
     const std::uint32_t crc = Crc32(ReadFile(test::BundlePath("art.vessel3d")));
     const auto load = [&](const char* bundle, const char* image, const char* sprite, std::uint32_t expectedCrc) {
