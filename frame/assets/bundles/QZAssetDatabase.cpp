@@ -1,5 +1,7 @@
 #include "frame/assets/bundles/QZAssetDatabase.h"
 
+#include <optional>
+
 #include "frame/assets/bundles/AssetBundleManager.h"
 #include "frame/assets/bundles/DownloadedBundles.h"
 #include "frame/core/app/QZFrameConfig.h"
@@ -203,13 +205,15 @@ std::shared_ptr<QZAssetbundleAdditionDesc> QZAssetDatabase::GetCloudAssetbundleD
 void QZAssetDatabase::ClearLocalStorageCloudDescCache() {
     const std::string root = GetCloudAssetBundleRootPath();
     CreateFolder(root);
+    std::optional<std::vector<std::string>> listed;
     if (cacheFileCount < 0) {
-        cacheFileCount = static_cast<int>(ListCloudFolders(root).size());
+        listed = ListCloudFolders(root);
+        cacheFileCount = static_cast<int>(listed->size());
         engine::Console::Log(Format("{0}目录下ab包的数量为：{1}", root, cacheFileCount));
     }
     if (++cacheFileCount < MAX_CACHE_FILE_COUNT) return;
 
-    std::vector<std::string> folders = ListCloudFolders(root);
+    std::vector<std::string> folders = listed ? std::move(*listed) : ListCloudFolders(root);
     folders.resize(std::min<std::size_t>(folders.size(), cacheFileCount - kTrimmedCacheFileCount));
     for (const std::string& folder : folders) RemoveFolder(folder);
     cacheFileCount = kTrimmedCacheFileCount;

@@ -232,20 +232,58 @@ TEST_F(Assets, CallbacksOfAnotherTypeAreAdapted) {
 }
 
 TEST_F(Assets, ALevelLoadFinishesLoadsInFlightAndEndsAnUnloading) {
-    Load(1, Note("in flight"));
-    Step();
-    service->RequestUnloadVesselUnusedAsset();
-    service->loadLevel("scene/town", "town", true, true);
-    service->loadLevel("scene/town", "town", true, true);
-    EXPECT_EQ(TakeLogs(" current in level loading... "), 1);
-    const Handle held = Load(2);
-    ASSERT_TRUE(StepUntil([&] { return bool(GameObject::Find("Well")); }));
-    EXPECT_THAT(notes, ElementsAre("in flight:text 1"));
-    EXPECT_FALSE(held->IsLoaded() || service->AssetUnloading());
-    Settle();
-    EXPECT_TRUE(held->IsLoaded());
-    service->UnloadLevel("scene/town", "town");
-    EXPECT_TRUE(StepUntil([&] { return !GameObject::Find("Well"); }));
+    // The synchronous load comes second, so that the bundle is loaded already and its count can rise above 1.
+    for (const bool isAsync : {true, false}) {
+        SCOPED_TRACE(isAsync ? "asynchronous" : "synchronous");
+        notes.clear();
+        const int first = isAsync ? 1 : 3;
+        Load(first, Note("in flight"));
+        Step();
+        service->RequestUnloadVesselUnusedAsset();
+        service->loadLevel("scene/town", "town", true, isAsync);
+        service->loadLevel("scene/town", "town", true, isAsync);
+        EXPECT_EQ(TakeLogs(" current in level loading... "), 1);
+        const Handle held = Load(first + 1);
+        ASSERT_TRUE(StepUntil([&] { return bool(GameObject::Find("Well")); }));
+        EXPECT_THAT(notes, ElementsAre("in flight:text " + Number(first)));
+        EXPECT_FALSE(held->IsLoaded() || service->AssetUnloading());
+        Settle();
+        EXPECT_TRUE(held->IsLoaded());
+        std::string error;
+        EXPECT_EQ(AssetBundleManager::GetLoadedAssetBundle("scene/town", error)->m_ReferencedCount, 1);
+        service->UnloadLevel("scene/town", "town");
+        EXPECT_TRUE(StepUntil([&] { return !GameObject::Find("Well"); }));
+    }
+}
+
+TEST_F(Assets, TheServiceFindsThePackagedBundlesAndPutsATemplateIntoTheScene) {
+    const std::string packaged = Application::Get().packagedPath;
+    EXPECT_EQ(AssetBundleManager::BaseDownloadingURL() + "AssetDatabase.manifest",
+              packaged + "/AssetBundles/Android/AssetDatabase.manifest");
+    EXPECT_EQ(AssetBundleFileLoader::AssetbundleFilesInternalRootPath, packaged + "/AssetBundles/Android/");
+    const struct {
+        Platform platform;
+        bool isEditor;
+        std::string url, folder;
+    } platforms[] = {{Platform::IOS, false, packaged, "iOS"},
+                     {Platform::Windows, false, "file://" + packaged, "Windows"},
+                     {Platform::OSX, false, "file://" + packaged, "OSX"},
+                     {Platform::Linux, false, "file://" + packaged, ""},
+                     {Platform::Android, true, "file://" + packaged, ""}};
+    for (const auto& [platform, isEditor, url, folder] : platforms) {
+        SCOPED_TRACE(folder);
+        Application::Get().platform = platform;
+        Application::Get().isEditor = isEditor;
+        EXPECT_EQ(BaseLoader::GetRelativePath(), url);
+        EXPECT_EQ(BaseLoader::GetPlatformFolderForAssetBundles(), folder);
+    }
+    Application::Get().platform = Platform::Android;
+    Application::Get().isEditor = false;
+
+    Run(service->Load("ui.vessel3d", "Badge"));
+    EXPECT_TRUE(GameObject::Find("Badge(Clone)/Dot"));
+    Run(service->Load("ui.vessel3d", "Absent"));
+    EXPECT_EQ(CountOf(GameObject::FindComponents<Image>(true)), 1);
 }
 
 TEST_F(Assets, AReusedBundleRequestReportsAFailure) {
@@ -319,6 +357,38 @@ TEST_F(Assets, JsonLoadsAlwaysCallBackAndRelease) {
         EXPECT_EQ(ResourceUtil::GetAssetByPathAndNameObject(path)->RefCount(), 1) << "Only the cache holds it";
     }
     EXPECT_EQ(TakeLogs("ResourceUtil.LoadJsonObject"), 2);
+}
+
+TEST_F(Assets, TheFacadeGivesHandlesToItsCacheOrForOneCallbackAndFindsLoadedAssets) {
+    const auto has = [](const Handle& handle) {
+        return std::ranges::count(ResourceUtil::ResourceCache.AutoReleaseList, handle) == 1;
+    };
+    const Handle cached = ResourceUtil::LoadAssetToCache<TextAsset>("Texts/T1.txt", nullptr);
+    EXPECT_TRUE(has(cached));
+    EXPECT_FALSE(ResourceUtil::GetAsset<TextAsset>(kTexts, "T1"));
+    EXPECT_EQ(TakeLogs("texts.vessel3d|T1, is not loaded."), 1);
+    std::string handedOver;
+    ResourceUtil::LoadAssetAutoRelease<TextAsset>("Texts/T2.txt", [&](const auto& text) { handedOver = text->Text(); });
+    Settle();
+    EXPECT_EQ(ResourceUtil::GetAsset<TextAsset>(kTexts, "T1")->Text(), "text 1");
+    EXPECT_EQ(handedOver, "text 2");
+    EXPECT_EQ(ResourceUtil::GetAssetByPathAndNameObject("Texts/T2.txt")->RefCount(), 1) << "Only the asset cache";
+    const int count = cached->RefCount();
+    ResourceUtil::RemoveAssetFromCache(cached);
+    ResourceUtil::RemoveAssetFromCache(cached);
+    EXPECT_FALSE(has(cached));
+    EXPECT_EQ(cached->RefCount(), count - 1);
+
+    std::string error;
+    EXPECT_TRUE(ResourceUtil::isAssetBundleLoaded(kTexts));
+    EXPECT_EQ(AssetBundleManager::GetLoadedAssetBundle(kTexts, error)->m_ReferencedCount, 10);
+    EXPECT_FALSE(ResourceUtil::isAssetBundleLoaded("art.vessel3d"));
+    EXPECT_TRUE(ResourceUtil::isAssetBundleExist("art.vessel3d"));
+
+    EXPECT_FALSE(ResourceUtil::UnloadUnusedAssets()) << "None in the first 300 s";
+    AllowCollection();
+    EXPECT_TRUE(ResourceUtil::UnloadUnusedAssets());
+    EXPECT_FALSE(ResourceUtil::UnloadUnusedAssets());
 }
 
 TEST_F(Assets, AVerifiedLoadGivesTheTemplateOrTheImageOrAsksForADownload) {

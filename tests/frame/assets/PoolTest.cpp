@@ -108,6 +108,29 @@ TEST_F(Pools, TheLeastRecentlyUsedTemplateLosesItsPool) {
     EXPECT_EQ(TakeLogs("PooledObject"), 0);
 }
 
+TEST_F(Pools, TheRecentlyUsedListTrimsOnlyWhenAKnownKeyIsTouchedAndOnlyWithALimit) {
+    struct Handler : LRUCache<std::string>::ICacheHandler {
+        void ReleaseItem(const std::string& value) override { released += value; }
+        int MaxCount() const override { return maxCount; }
+        int maxCount = 0;
+        std::string released;
+    };
+    for (const int maxCount : {2, 0}) {
+        SCOPED_TRACE(maxCount);
+        Handler handler;
+        handler.maxCount = maxCount;
+        LRUCache<std::string> cache(handler);
+        for (const char* key : {"A", "B", "C"}) cache.Touch(key);
+        EXPECT_EQ(cache.Count(), 3);
+        cache.Touch("A");
+        EXPECT_EQ(handler.released, maxCount == 2 ? "B" : "");
+        cache.Remove("A");
+        cache.Clear();
+        EXPECT_EQ(cache.Count(), 0);
+        EXPECT_EQ(handler.released, maxCount == 2 ? "B" : "");
+    }
+}
+
 TEST_F(Pools, DestroyingAParentSavesItsClones) {
     const Ref<GameObject> parent = GameObject::Create();
     const Ref<PooledCoin> child = manager->GetObject(gold);
