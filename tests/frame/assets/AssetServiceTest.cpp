@@ -229,6 +229,18 @@ TEST_F(Assets, CallbacksOfAnotherTypeAreAdapted) {
     EXPECT_EQ(TakeLogs("AssetLoad Callback type mismatch. Callback Type:TextAsset Asset Type:Sprite"), 1);
     EXPECT_THROW(service->LoadTypedAssetObject("ui.vessel3d", "Badge", TypeOf<Image>(), nullptr),
                  NotSupportedException);
+
+    std::vector<std::string> typed;
+    const AssetLoadCallback<EngineObject> name = [&](const auto& asset, const std::string& bundlePath) {
+        typed.push_back((asset ? asset->GetType().Name() : "none") + "@" + bundlePath);
+    };
+    service->LoadTypedAssetObject(kTexts, "T5", TypeOf<TextAsset>(), name);
+    service->LoadTypedAssetObject(kTexts, "T6", TypeOf<EngineObject>(), name);
+    service->LoadTypedAssetObject(kTexts, "T7", TypeOf<Sprite>(), name);
+    service->LoadTypedAssetObject("ui.vessel3d", "Badge", TypeOf<GameObject>(), name);
+    Settle();
+    EXPECT_THAT(typed, testing::UnorderedElementsAre("TextAsset@texts.vessel3d", "TextAsset@texts.vessel3d",
+                                                     "none@texts.vessel3d", "GameObject@ui.vessel3d"));
 }
 
 TEST_F(Assets, ALevelLoadFinishesLoadsInFlightAndEndsAnUnloading) {
