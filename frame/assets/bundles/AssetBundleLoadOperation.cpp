@@ -73,11 +73,15 @@ AssetBundleLoadManifestOperation::AssetBundleLoadManifestOperation(std::string b
 bool AssetBundleLoadManifestOperation::Update() {
     AssetBundleLoadAssetOperationFull::Update();
     if (!AssetBundleLoadAssetOperationFull::IsDone()) return true;
-    if (const auto manifest = GetAsset<engine::AssetBundleManifest>()) {
-        _external ? AssetBundleManager::SetAssetBundleManifestObjectExternal(manifest)
-                  : AssetBundleManager::SetAssetBundleManifestObject(manifest);
-    }
     ended_ = true;
+    const auto manifest = GetAsset<engine::AssetBundleManifest>();
+    if (!manifest) {
+        // A failed bundle has been reported already.
+        if (m_DownloadingError.empty()) ReportError();
+        return false;
+    }
+    _external ? AssetBundleManager::SetAssetBundleManifestObjectExternal(manifest)
+              : AssetBundleManager::SetAssetBundleManifestObject(manifest);
     return false;
 }
 

@@ -52,6 +52,10 @@ bool CheckNames(const std::string& bundlePath, const std::string& assetName) {
     return false;
 }
 
+constexpr const char* kTypeError = " load asset type error.... path:{0} name:{1}";
+constexpr const char* kBackgroundTypeError = " load asset type error....  path:{0} name:{1}";
+constexpr const char* kPromotedTypeError = " load asset type error.... ";
+
 std::string KeyOf(const std::string& bundlePath, const std::string& assetName) {
     return bundlePath + '\0' + assetName;
 }
@@ -96,10 +100,21 @@ Handle AssetService::LoadAssetBackgroundOfType(const Type& type, const std::stri
 Handle AssetService::LoadTypedAssetObject(const std::string& bundlePath, const std::string& assetName, const Type& type,
                                           const AssetLoadCallback<engine::EngineObject>& cb) {
     using namespace engine;
-    if (!IsOneOf<EngineObject, GameObject, Texture2D, TextAsset, Sprite, Mesh, AudioClip, SpriteAtlas>(type)) {
-        throw NotSupportedException("Assets are not loaded as " + type.FullName());
+    using TypedLoad =
+        Handle (AssetService::*)(const std::string&, const std::string&, const AssetLoadCallback<EngineObject>&);
+    static const std::pair<const Type*, TypedLoad> loads[] = {
+        {&TypeOf<GameObject>(), &AssetService::LoadTypedAssetObjectInternal<GameObject>},
+        {&TypeOf<Texture2D>(), &AssetService::LoadTypedAssetObjectInternal<Texture2D>},
+        {&TypeOf<TextAsset>(), &AssetService::LoadTypedAssetObjectInternal<TextAsset>},
+        {&TypeOf<Sprite>(), &AssetService::LoadTypedAssetObjectInternal<Sprite>},
+        {&TypeOf<Mesh>(), &AssetService::LoadTypedAssetObjectInternal<Mesh>},
+        {&TypeOf<AudioClip>(), &AssetService::LoadTypedAssetObjectInternal<AudioClip>},
+        {&TypeOf<SpriteAtlas>(), &AssetService::LoadTypedAssetObjectInternal<SpriteAtlas>}};
+    if (type == TypeOf<EngineObject>()) return LoadAssetObject(bundlePath, assetName, cb);
+    for (const auto& [kind, load] : loads) {
+        if (*kind == type) return (this->*load)(bundlePath, assetName, cb);
     }
-    return LoadAssetOfType(type, bundlePath, assetName, cb, false);
+    throw NotSupportedException("Assets are not loaded as " + type.FullName());
 }
 
 Handle AssetService::StartLoad(const Type& type, const std::string& bundlePath, const std::string& assetName,
@@ -111,8 +126,14 @@ Handle AssetService::StartLoad(const Type& type, const std::string& bundlePath, 
     Handle handle;
     if (CheckLoadedAsset(type, bundlePath, assetName, cb, cacheable, handle)) return handle;
     // By the handle's name, which may differ in case from the one asked for.
-    if (const auto pending = pendingLoads_.find(KeyOf(bundlePath, handle->AssetName)); pending != pendingLoads_.end()) {
-        Join(pending->second, handle, type, priority);
+    const std::string& name = handle->AssetName;
+    const bool isNormal = priority == Priority::Normal;
+    TypedRequest found;
+    if (FindInLoadingQueue(bundlePath, name, found)) {
+        Join(found, handle, type, isNormal ? kTypeError : kBackgroundTypeError);
+    } else if (FindInLowPriorityLoadingLst(bundlePath, name, found, isNormal)) {
+        Join(found, handle, type, isNormal ? kPromotedTypeError : kBackgroundTypeError);
+        if (isNormal) _LoadingQueue.push_back(found);
     } else {
         Enqueue(handle, type, priority);
     }
@@ -132,19 +153,27 @@ bool AssetService::CheckLoadedAsset(const Type& type, const std::string& bundleP
     return true;
 }
 
-void AssetService::Join(PendingLoad& load, const Handle& handle, const Type& type, Priority priority) {
+bool AssetService::FindInLoadingQueue(const std::string& bundlePath, const std::string& assetName,
+                                      TypedRequest& request) {
+    const auto pending = pendingLoads_.find(KeyOf(bundlePath, assetName));
+    if (pending == pendingLoads_.end() || pending->second.lowPriorityPlace) return false;
+    request = pending->second.request;
+    return true;
+}
+
+bool AssetService::FindInLowPriorityLoadingLst(const std::string& bundlePath, const std::string& assetName,
+                                               TypedRequest& request, bool bRemove) {
+    const auto pending = pendingLoads_.find(KeyOf(bundlePath, assetName));
+    if (pending == pendingLoads_.end() || !pending->second.lowPriorityPlace) return false;
+    request = pending->second.request;
+    if (bRemove) _lowPriorityLoadingLst.erase(*std::exchange(pending->second.lowPriorityPlace, std::nullopt));
+    return true;
+}
+
+void AssetService::Join(const TypedRequest& request, const Handle& handle, const Type& type, const char* typeError) {
     // The handle that the load began with may have been disposed and removed since.
-    load.request->Link(handle);
-    const bool isPromoted = priority == Priority::Normal && load.lowPriorityPlace;
-    if (isPromoted) {
-        _lowPriorityLoadingLst.erase(*std::exchange(load.lowPriorityPlace, std::nullopt));
-        _LoadingQueue.push_back(load.request);
-    }
-    if (*load.request->AssetType == type) return;
-    if (isPromoted) return Log::Error(" load asset type error.... ");
-    const char* format = priority == Priority::Normal ? " load asset type error.... path:{0} name:{1}"
-                                                      : " load asset type error....  path:{0} name:{1}";
-    Log::Error(format, handle->BundlePath, handle->AssetName);
+    request->Link(handle);
+    if (*request->AssetType != type) Log::Error(typeError, handle->BundlePath, handle->AssetName);
 }
 
 void AssetService::Enqueue(const Handle& handle, const Type& type, Priority priority) {
@@ -157,9 +186,7 @@ void AssetService::Enqueue(const Handle& handle, const Type& type, Priority prio
         load.lowPriorityPlace = _lowPriorityLoadingLst.insert(_lowPriorityLoadingLst.end(), load.request);
     }
     pendingLoads_.emplace(KeyOf(handle->BundlePath, handle->AssetName), load);
-    if (*load.request->AssetType != type) {
-        Log::Error(" load asset type error....  path:{0} name:{1}", handle->BundlePath, handle->AssetName);
-    }
+    if (*load.request->AssetType != type) Log::Error(kBackgroundTypeError, handle->BundlePath, handle->AssetName);
 }
 
 void AssetService::Retire(AssetLoadRequest& request) {

@@ -48,6 +48,7 @@ public:
     void UnloadLevel(const std::string& bundlePath, const std::string& levelName) override;
     bool Loading() const override;
     void SetLoadConcurrency(bool on) override { _loadConcurrency = on; }
+    bool LoadConcurrency() const { return _loadConcurrency; }
     void UnLoadBundleAllAsset(const std::string& bundlePath) override;
     void UnloadUnusedLoadedAsset() override;
     void UnloadUnusedAssetOrBundle() override;
@@ -124,11 +125,29 @@ private:
     static constexpr int kChannelCount = 64;
     static constexpr int _lowPriorityChannelNumber = 6;
 
+    using TypedRequest = std::shared_ptr<TSAssetLoadRequestTyped>;
+
+    template <class T>
+    Handle LoadTypedAssetObjectInternal(const std::string& bundlePath, const std::string& assetName,
+                                        const AssetLoadCallback<engine::EngineObject>& cb) {
+        return LoadAsset<T>(bundlePath, assetName, wrapCallback<T>(cb), false);
+    }
+    template <class T>
+    static AssetLoadCallback<T> wrapCallback(const AssetLoadCallback<engine::EngineObject>& cb) {
+        if (!cb) return nullptr;
+        return [cb](const std::shared_ptr<T>& t, const std::string& assetBundleName) { cb(t, assetBundleName); };
+    }
+
     bool CheckLoadedAsset(const Type& type, const std::string& bundlePath, const std::string& assetName,
                           const AnyAssetCallback& cb, bool cacheable, Handle& loadedAsset);
     Handle StartLoad(const Type& type, const std::string& bundlePath, const std::string& assetName,
                      const AnyAssetCallback& cb, bool cacheable, Priority priority);
-    void Join(PendingLoad& load, const Handle& handle, const Type& type, Priority priority);
+    /// The load of the asset that waits in the queue or runs in a channel.
+    bool FindInLoadingQueue(const std::string& bundlePath, const std::string& assetName, TypedRequest& request);
+    /// The one that waits in the low-priority list, which `bRemove` takes it out of.
+    bool FindInLowPriorityLoadingLst(const std::string& bundlePath, const std::string& assetName, TypedRequest& request,
+                                     bool bRemove = false);
+    void Join(const TypedRequest& request, const Handle& handle, const Type& type, const char* typeError);
     void Enqueue(const Handle& handle, const Type& type, Priority priority);
     void Retire(AssetLoadRequest& request);
     bool IsBundleLoading(const std::string& bundlePath) const;

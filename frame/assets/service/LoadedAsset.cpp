@@ -40,8 +40,7 @@ std::shared_ptr<engine::EngineObject> LoadedAsset::GetWeakAssetObject() const {
 }
 
 const std::shared_ptr<QZAssetDesc>& LoadedAsset::AssetDesc() const {
-    if (!_assetDesc)
-        _assetDesc = QZAssetDatabase::Instance().GetAssetDesc(BundlePath, AssetName, BundleLocation::Internal);
+    if (!_assetDesc) _assetDesc = QZAssetDatabase::Instance().GetAssetDesc(BundlePath, AssetName, BundleLocation::Auto);
     return _assetDesc;
 }
 

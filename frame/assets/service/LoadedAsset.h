@@ -56,7 +56,7 @@ public:
         if (CB && LoadRequest && *LoadRequest->AssetType == TypeOf<T>()) LoadRequest->RemoveObjectCallback(CB);
     }
 
-    /// Its entry in the packaged catalogue, or none.
+    /// Its entry in the catalogue of the bundle in force, downloaded or packaged, or none.
     const std::shared_ptr<QZAssetDesc>& AssetDesc() const;
     /// In bytes, by the catalogue or else as the engine measures it; 0 before it has been loaded.
     int MemorySize() const;

@@ -229,6 +229,18 @@ TEST_F(Assets, CallbacksOfAnotherTypeAreAdapted) {
     EXPECT_EQ(TakeLogs("AssetLoad Callback type mismatch. Callback Type:TextAsset Asset Type:Sprite"), 1);
     EXPECT_THROW(service->LoadTypedAssetObject("ui.vessel3d", "Badge", TypeOf<Image>(), nullptr),
                  NotSupportedException);
+
+    std::vector<std::string> typed;
+    const AssetLoadCallback<EngineObject> name = [&](const auto& asset, const std::string& bundlePath) {
+        typed.push_back((asset ? asset->GetType().Name() : "none") + "@" + bundlePath);
+    };
+    service->LoadTypedAssetObject(kTexts, "T5", TypeOf<TextAsset>(), name);
+    service->LoadTypedAssetObject(kTexts, "T6", TypeOf<EngineObject>(), name);
+    service->LoadTypedAssetObject(kTexts, "T7", TypeOf<Sprite>(), name);
+    service->LoadTypedAssetObject("ui.vessel3d", "Badge", TypeOf<GameObject>(), name);
+    Settle();
+    EXPECT_THAT(typed, testing::UnorderedElementsAre("TextAsset@texts.vessel3d", "TextAsset@texts.vessel3d",
+                                                     "none@texts.vessel3d", "GameObject@ui.vessel3d"));
 }
 
 TEST_F(Assets, ALevelLoadFinishesLoadsInFlightAndEndsAnUnloading) {
@@ -463,6 +475,40 @@ TEST_F(Assets, AContainerFindsItsReferencesAndHoldsWhatItLoads) {
     Step();
     EXPECT_THAT(notes, ElementsAre("Red art.vessel3d"));
     EXPECT_EQ(red->RefCount(), 1);
+}
+
+TEST_F(Assets, AContainerKeepsItsNewestUnusedHandlesOnRequest) {
+    const auto container = New<LoadedAssetContainer>("b");
+    std::vector<Handle> handles;
+    for (const char* name : {"A", "B", "C", "D", "E", "F"})
+        handles.push_back(container->NewLoaedAsset("b", name, false, New<TextAsset>()));
+    handles[4]->Retain();
+    container->UnloadUnusedAsset(2);
+    std::string kept;
+    for (const Handle& handle : container->GetAllAsset()) kept += handle->AssetName;
+    EXPECT_EQ(kept, "DEF");
+    EXPECT_FALSE(handles[0]->isAlive() || handles[2]->IsLoaded());
+    EXPECT_TRUE(handles[3]->IsLoaded() && handles[5]->IsLoaded());
+
+    const Handle held = service->LoadTextAssetSync(kTexts, "T1");
+    held->Retain();
+    service->UnLoadBundleAllAsset(kTexts);
+    EXPECT_FALSE(held->isAlive() || held->IsLoaded());
+    EXPECT_TRUE(service->LoadTextAssetSync(kTexts, "T1")->IsLoaded());
+    EXPECT_EQ(service->GetAssetList(), "AssetService:1\n\n[0]Bundle:texts.vessel3d\n 0)T1\n\n\n");
+}
+
+TEST_F(Assets, NamesTheBundleAfterTheAssetsFolder) {
+    using Names = std::pair<std::string, std::string>;
+    const std::pair<const char*, Names> cases[] = {
+        {"Assets/Res/UI/LoginPanel.png", {"assets/res/ui.vessel3d", "LoginPanel"}},
+        {"Art/Sheet.v2.png", {"art.vessel3d", "Sheet.v2"}},
+        {"Art/Plain", {"art.vessel3d", "Plain"}},
+        {"Loose.txt", {"", "Loose"}}};
+    for (const auto& [path, names] : cases) {
+        EXPECT_EQ(service->GetAssetBundleName(path), names) << path;
+        EXPECT_EQ(service->GetAssetBundleName(path), names) << path;
+    }
 }
 
 using AssetStartUp = test::EngineTest;

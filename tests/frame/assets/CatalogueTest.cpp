@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "frame/assets/bundles/ResourceVariante.h"
+#include "frame/assets/service/LoadedAsset.h"
 #include "runtime/io/Digest.h"
 #include "runtime/text/Format.h"
 #include "tests/frame/assets/BundleTest.h"
@@ -66,6 +67,12 @@ TEST_F(Catalogue, ARejectedDownloadLeavesNothingBehind) {
         catalogue.Load("v=1000100\n\n" + Entry("a", 1, "X,1"));
         catalogue.LoadExternal();
     };
+    // A handle takes its size from the catalogue of the bundle in force.
+    const auto sizeOfLoaded = [] {
+        const auto handle = New<LoadedAsset>("a", "x", false);
+        handle->SetAsset(New<engine::TextAsset>(Bytes(4096)));
+        return handle->MemorySize();
+    };
     const std::pair<std::optional<std::string>, int> filesAndErrors[] = {
         {std::nullopt, 0},
         {"v=1000100\n", 0},
@@ -80,6 +87,7 @@ TEST_F(Catalogue, ARejectedDownloadLeavesNothingBehind) {
         reload();
         ASSERT_EQ(catalogue.ResourceVersion(), 1000200);
         EXPECT_EQ(catalogue.GetAssetDesc("a", "X", Auto)->MemorySize, 2);
+        EXPECT_EQ(sizeOfLoaded(), 2);
         EXPECT_FALSE(catalogue.GetAssetbundleDesc(kPlatform, External));
 
         file ? WriteAtomically(path, *file) : RemoveFile(path);
@@ -87,6 +95,7 @@ TEST_F(Catalogue, ARejectedDownloadLeavesNothingBehind) {
         EXPECT_EQ(TakeLogs("is rejected"), errors);
         EXPECT_EQ(catalogue.ResourceVersion(), 1000100);
         EXPECT_FALSE(catalogue.GetAssetbundleDesc("a", External));
+        EXPECT_EQ(sizeOfLoaded(), 1);
         EXPECT_FALSE(FileExists(path) || FolderExists(Manager::EXTERNAL_FOLDER()));
     }
 }
