@@ -1,8 +1,11 @@
 #include "engine/services/AIHelpService.h"
 #include "engine/services/AdjustService.h"
 #include "engine/services/FirebaseService.h"
+#include "runtime/text/Format.h"
+#include "sdk/account/QZAccountManager.h"
 #include "sdk/proxies/QZAdjustProxy.h"
 #include "sdk/proxies/QZFirebaseProxy.h"
+#include "sdk/proxies/SignInProxies.h"
 #include "tests/sdk/SdkTest.h"
 
 namespace qz {
@@ -224,6 +227,32 @@ TEST_F(SdkManager, StartingAdjustTakesOverTheHandlerToForwardPushTokens) {
     EXPECT_EQ(launcherEvents, 0);
     EXPECT_EQ(TakeLogs("Adjust接收到push token"), 1);
     EXPECT_EQ(TakeLogs("PUSHTOKEN-77"), 0);
+}
+
+using SdkManagerOnThisMachine = test::SdkTest;
+
+TEST_F(SdkManagerOnThisMachine, TheServicesReportThemselvesUnavailableAndInventNothing) {
+    std::vector<std::pair<bool, std::string>> answers;
+    QZSDKManager::Instance()->Init(
+        [&](bool isComplete, const std::string& data) { answers.emplace_back(isComplete, data); });
+    Step(5);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(TakeLogs("proxy init success: "), 3);
+    EXPECT_FALSE(QZFirebaseProxy::Instance()->Available());
+    EXPECT_EQ(TakeLogs("Could not resolve all Firebase dependencies: Missing"), 1);
+    for (const char* service : {"Adjust", "AIHelp", "AppsFlyer"}) {
+        EXPECT_EQ(TakeLogs(std::string(service) + " is not available on this machine"), 1) << service;
+    }
+
+    QZGoogleProxy::Instance()->Init({});
+    std::vector<std::string> signIns;
+    QZAccountManager::Instance()->Login(
+        QZAccountType::Google,
+        [&](QZAccountErrCode code, const std::optional<QZAccount>& account, const std::string& rawData) {
+            signIns.push_back(Format("{0} {1} {2}", code, account.has_value(), rawData));
+        });
+    Step(2);
+    EXPECT_THAT(signIns, ElementsAre("Error False Login Error"));
 }
 
 }  // namespace
