@@ -11,6 +11,7 @@
 #include "runtime/json/Json.h"
 #include "runtime/text/Format.h"
 #include "runtime/text/Text.h"
+#include "sdk/platform/KVSDKUtility.h"
 #include "sdk/platform/KVVesselAndroidSDK.h"
 #include "tests/sdk/SdkTest.h"
 #include "tests/support/ChildProcess.h"
@@ -62,7 +63,9 @@ protected:
                      "facebook_client_token": "FBTOKEN-SECRET"})")
             .Install();
         JavaBridge::SetRecorder([this](const JavaBridge::Call& call) {
-            if (call.className == kHelper) calls.push_back(Describe(call));
+            if (call.className != kHelper) return;
+            calls.push_back(Describe(call));
+            lastArguments = call.arguments;
         });
         Application::Get().urlOpener = [this](const std::string& url) { opened.push_back(url); };
         AnswerWith("NotchHeight", {}, 37);
@@ -88,6 +91,7 @@ protected:
 
     Bridge& bridge = *Bridge::GetInstance();
     std::vector<std::string> calls;
+    ValueList lastArguments;
     std::vector<std::string> opened;
     std::vector<std::string> signedTexts;
 };
@@ -309,6 +313,42 @@ TEST_F(PlatformBridge, ASharedLinkGoesAsJsonInItsMemberOrderAndARefusedImagePerm
     Step(2);
     EXPECT_THAT(answers, ElementsAre("Error permission error"));
     EXPECT_THAT(calls, ElementsAre("GetTargetSDKVersion()", "GetSystemVersion()"));
+}
+
+TEST_F(PlatformBridge, AnImageGoesToFacebookAsPixelsAndElsewhereAsTheOnlyFileOfItsFolder) {
+    bridge.Init(false);
+    calls.clear();
+    const auto texture = std::make_shared<engine::Texture2D>(1, 2);
+    const engine::Color32 pixels[] = {{1, 2, 3, 4}, {0x10, 0x20, 0x30, 0x40}};
+    texture->SetPixels(0, 0, 1, 2, pixels);
+    using Platform = Bridge::Share_Platform;
+    Bridge::ShareData facebook{
+        .platform = Platform::facebook, .material_type = Bridge::Share_Material_Type::image, .texture = texture};
+    bridge.Share(facebook, {}, false, std::nullopt);
+    EXPECT_EQ(facebook.texture, texture);
+    const std::string folder = Application::Get().persistentPath + "/ShareImage";
+    EXPECT_TRUE(!FolderExists(folder) || ListFiles(folder).empty());
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].substr(calls[0].find("}|")), "}|1|2|Int32[]|0|<none>)");
+    EXPECT_THAT(lastArguments.at(3).As<std::vector<std::int32_t>>(), ElementsAre(0x40102030, 0x04010203));
+
+    CreateFolder(folder);
+    WriteAtomically(folder + "/old.jpg", std::string_view("old"));
+    Bridge::ShareData wechat{
+        .platform = Platform::wechat, .material_type = Bridge::Share_Material_Type::image, .texture = texture};
+    bridge.Share(wechat, {}, false, std::nullopt);
+    EXPECT_FALSE(wechat.texture);
+    EXPECT_THAT(ListFiles(folder), ElementsAre(wechat.imageUrl));
+    EXPECT_THAT(wechat.imageUrl, testing::MatchesRegex(".*/ShareImage/[0-9]+\\.jpg"));
+    EXPECT_EQ(ReadFile(wechat.imageUrl).at(0), 0xFF);
+}
+
+TEST_F(PlatformBridge, PixelsArePackedAsArgbAndFlippedOnRequest) {
+    const auto texture = std::make_shared<engine::Texture2D>(1, 2);
+    const engine::Color32 pixels[] = {{1, 2, 3, 4}, {0x10, 0x20, 0x30, 0x40}};
+    texture->SetPixels(0, 0, 1, 2, pixels);
+    EXPECT_THAT(KVSDKUtility::TextureToIntsAndroid(texture, false), ElementsAre(0x04010203, 0x40102030));
+    EXPECT_THAT(KVSDKUtility::TextureToIntsIos(texture, true), ElementsAre(0x40102030, 0x04010203));
 }
 
 }  // namespace
