@@ -13,6 +13,8 @@
 #include "runtime/text/Text.h"
 #include "sdk/platform/KVSDKUtility.h"
 #include "sdk/platform/KVVesselAndroidSDK.h"
+#include "sdk/platform/KVVesselEditorSDK.h"
+#include "sdk/platform/UtilitySDKInterface.h"
 #include "tests/sdk/SdkTest.h"
 #include "tests/support/ChildProcess.h"
 
@@ -138,7 +140,7 @@ TEST_F(PlatformBridge, SignInRestartPurchaseServicePageAndLogoutMakeTheirCallsAn
         "https://notify.test");
     Step();
 
-    bridge.ChatService("Ann&kavro-cpid=1#x", 7, Signer());
+    bridge.ChatService("Ann&kavro-cpid=1#x\n", 7, Signer());
     bridge.Logout([&](Bridge::Result result) { results.push_back(Format("logout {0}", result)); });
     Step();
     bridge.ChatService("Ann", 7, Signer(), "https://img.test/a b.png", "dark");
@@ -155,7 +157,7 @@ TEST_F(PlatformBridge, SignInRestartPurchaseServicePageAndLogoutMakeTheirCallsAn
 
     // The nickname can neither add a parameter nor cut the text short; the previous player's token is gone.
     const std::string first =
-        "game_user_id=7&nickname=Ann%26kavro-cpid=1%23x&kavro-accesstoken=ACCESS-SECRET"
+        "game_user_id=7&nickname=Ann%26kavro-cpid=1%23x%0A&kavro-accesstoken=ACCESS-SECRET"
         "&kavro-channelid=chan-9&kavro-cpid=1000107&kavro-productid=prod-1";
     const std::string second =
         "game_user_id=7&head_img_url=https://img.test/a%20b.png&nickname=Ann&param_ui=dark"
@@ -164,7 +166,8 @@ TEST_F(PlatformBridge, SignInRestartPurchaseServicePageAndLogoutMakeTheirCallsAn
     const std::string page = "https://kavro.test/static/service#/welcome?";
     EXPECT_THAT(opened, ElementsAre(page + first + "&sign=" + Md5ByPython(first + kSigningKey),
                                     page + second + "&sign=" + Md5ByPython(second + kSigningKey)));
-    EXPECT_EQ(TakeLogs("ChatService: " + page + "game_user_id=7&nickname=Ann%26kavro-cpid=1%23x&kavro-channelid"), 1);
+    EXPECT_EQ(TakeLogs("ChatService: " + page + "game_user_id=7&nickname=Ann%26kavro-cpid=1%23x%0A&kavro-channelid"),
+              1);
     for (const char* secret : {"ACCESS-SECRET", "RELOGIN-SECRET", "FBTOKEN-SECRET"}) EXPECT_EQ(TakeLogs(secret), 0);
     EXPECT_EQ(TakeLogs("玩家openID: OPEN-1"), 2);
 }
@@ -349,6 +352,38 @@ TEST_F(PlatformBridge, PixelsArePackedAsArgbAndFlippedOnRequest) {
     texture->SetPixels(0, 0, 1, 2, pixels);
     EXPECT_THAT(KVSDKUtility::TextureToIntsAndroid(texture, false), ElementsAre(0x04010203, 0x40102030));
     EXPECT_THAT(KVSDKUtility::TextureToIntsIos(texture, true), ElementsAre(0x40102030, 0x04010203));
+}
+
+TEST_F(PlatformBridge, TheUtilityBridgeOpensSettingsAndKnowsOnlyInstalledApplications) {
+    std::vector<std::string> utility;
+    JavaBridge::SetRecorder([&](const JavaBridge::Call& call) {
+        if (call.className == UtilityAndroidSDK::kJavaClass) utility.push_back(Describe(call));
+    });
+    JavaBridge::Register(UtilityAndroidSDK::kJavaClass, "GetAppMsgPush", [](const ValueList&) { return true; });
+    auto& bridge = *UtilitySDKInterface::GetInstance();
+    bridge.GoToSettings(UtilitySDKInterface::Settings::Location);
+    EXPECT_TRUE(bridge.IsMsgPushOn());
+    EXPECT_THAT(utility, ElementsAre("JumpToSettings(1)", "GetAppMsgPush()"));
+    EXPECT_TRUE(bridge.IsAppInstalled(Application::Get().identifier));
+    EXPECT_FALSE(bridge.IsAppInstalled("com.example.other"));
+}
+
+TEST_F(PlatformBridge, WithoutAPhoneSharesAndPriceLookUpsSucceedAtOnceAndSignInsAreNeverAnswered) {
+    const std::shared_ptr<Bridge> editor = New<KVVesselEditorSDK>();
+    editor->Init(false);
+    EXPECT_TRUE(editor->isPrivacyAgreed());
+    std::vector<std::string> answers;
+    Bridge::ShareData data{.title = "T"};
+    editor->Share(data, [&](Bridge::Result result, const Bridge::OptionalText& info) {
+        answers.push_back(Format("share {0} [{1}]", result, info.value_or("<none>")));
+    });
+    editor->InitProducts({"gem"}, [&](bool success) { answers.push_back(Format("products {0}", success)); });
+    editor->Login(Bridge::LoginPlatform::guest, [&](auto...) { answers.push_back("login"); });
+    editor->AgreePrivacy([&](auto...) { answers.push_back("privacy"); });
+    Step(2);
+    EXPECT_THAT(answers, ElementsAre("share Success []", "products True"));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(editor->productid, "prod-1");
 }
 
 }  // namespace
