@@ -7,6 +7,7 @@
 #include "sdk/proxies/QZAIHelpProxy.h"
 #include "sdk/proxies/QZAdjustProxy.h"
 #include "sdk/proxies/QZFirebaseProxy.h"
+#include "sdk/proxies/SignInProxies.h"
 
 namespace qz {
 
@@ -15,15 +16,15 @@ using engine::Console;
 namespace {
 
 void ReportEmptyValues(const QZSDKAppSettings& settings) {
-    const auto check = [](const std::string& name, const std::string& value) {
-        if (value.empty()) Console::Error(name + " is empty, please check QZSDKAppSettings.asset");
+    const auto check = [](const std::string& value, const char* error) {
+        if (value.empty()) Console::Error(error);
     };
-    check("AIHelpAppId", settings.AIHelpAppId());
-    check("AIHelpAppKey", settings.AIHelpAppKey);
-    check("AIHelpDomain", settings.AIHelpDomain);
-    check("AppsFlyerDevKey", settings.AppsFlyerDevKey);
-    check("AgoraAppID", settings.AgoraAppID);
-    check("LineChannelID", settings.LineChannelID);
+    check(settings.AIHelpAppId(), "AIHelpAppId is empty, please check QZSDKAppSettings.asset");
+    check(settings.AIHelpAppKey, "AIHelpAppKey is empty, please check QZSDKAppSettings.asset");
+    check(settings.AIHelpDomain, "AIHelpDomain is empty, please check QZSDKAppSettings.asset");
+    check(settings.AppsFlyerDevKey, "AppsFlyerDevKey is empty, please check QZSDKAppSettings.asset");
+    check(settings.AgoraAppID, "AgoraAppID is empty, please check QZSDKAppSettings.asset");
+    check(settings.LineChannelID, "LineChannelID is empty, please check QZSDKAppSettings.asset");
 }
 
 /// Gathers the proxies' answers into one. Only a proxy's first answer counts.
@@ -77,6 +78,7 @@ void QZSDKManager::_Init(std::shared_ptr<QZSDKAppSettings> settings, QZProxyCall
 }
 
 void QZSDKManager::Update() {
+    QZAppleAuthProxy::Instance()->Update();
     std::unique_lock lock(mutex_);
     const Event<> batch = std::exchange(tasks_, {});
     lock.unlock();

@@ -27,11 +27,11 @@ void LogAndReport(std::string_view callbackName, const std::string& text, const 
 }
 
 void Receive(const std::string& callbackName, const std::string& json, std::optional<ValueMap>& cache,
-             const Event<const ValueMap&>& report) {
+             const Event<const ValueMap&>& report, const char* done) {
     const ValueMap data = LogAndConvert(callbackName, json);
     cache = data;
     report(data);
-    Console::Log("-----------------------------------" + callbackName + "---------------------------------");
+    Console::Log(done);
 }
 
 }  // namespace
@@ -55,7 +55,8 @@ void AppsFlyerBehaviour::ClearCacheData() {
 }
 
 void AppsFlyerBehaviour::onConversionDataSuccess(const std::string& conversionData) {
-    Receive("onConversionDataSuccess", conversionData, ConversionDataDictionary, OnConversionDataSuccess);
+    Receive("onConversionDataSuccess", conversionData, ConversionDataDictionary, OnConversionDataSuccess,
+            "-----------------------------------onConversionDataSuccess---------------------------------");
 }
 
 void AppsFlyerBehaviour::onConversionDataFail(const std::string& error) {
@@ -63,7 +64,8 @@ void AppsFlyerBehaviour::onConversionDataFail(const std::string& error) {
 }
 
 void AppsFlyerBehaviour::onAppOpenAttribution(const std::string& attributionData) {
-    Receive("onAppOpenAttribution", attributionData, AttributionDataDictionary, OnAppOpenAttributionSuccess);
+    Receive("onAppOpenAttribution", attributionData, AttributionDataDictionary, OnAppOpenAttributionSuccess,
+            "-----------------------------------onAppOpenAttribution---------------------------------");
 }
 
 void AppsFlyerBehaviour::onAppOpenAttributionFailure(const std::string& error) {
