@@ -169,7 +169,7 @@ TEST_F(StageRunnerTest, RunsSwitchesOneAfterAnotherBehindAFrozenPicture) {
 
     const auto transition = New<Transition>();
     transition->SetEnable(true);
-    transition->EventRaise += [](STAGE_STEP step) { journal.push_back(Value(step).ToString().substr(11)); };
+    transition->EventRaise() += [](STAGE_STEP step) { journal.push_back(Value(step).ToString().substr(11)); };
     runner->Transition = transition;
     runner->StageLeaveCallBack = [](const Ref<IStage>&) { journal.push_back("leave hook"); };
     runner->StageBegunLoadCallback = [](const Type&, const std::string& name) { journal.push_back(name + " begins"); };
@@ -264,6 +264,16 @@ TEST_F(StageRunnerTest, WaitsForAnEnabledTransitionAndAlwaysForItsShowTime) {
     ASSERT_TRUE(AwaitEntry("Town"));
 }
 
+TEST_F(StageRunnerTest, ABeforeLeaveHookWithNothingToWaitForCostsAFrame) {
+    runner->StageBeforeLeaveCallBack = [](const Ref<IStage>&) { return Routine(); };
+    runner->StageLeaveCallBack = [](const Ref<IStage>&) { journal.push_back("leave hook"); };
+    journal.clear();
+    SystemManager::showStage<JournalStage>("A", false);
+    EXPECT_THAT(journal, ElementsAre());
+    Step();
+    EXPECT_THAT(journal, ElementsAre("leave hook", "A builds", "A enters"));
+}
+
 TEST_F(StageRunnerTest, RejectsWhatIsNoStageBeforeAnythingChanges) {
     runner->PushStage();
     for (const Type* type : {CommonUtils::GetTypeByName("No.Such.Stage"), &TypeOf<UIPanel>(), &TypeOf<BaseStage>()})
@@ -330,7 +340,7 @@ TEST_F(StageRunnerTest, AStageEntersWithItsOwnMarksContentAndUnloadsItsScene) {
 TEST_F(StageRunnerTest, AStageEntersWithoutAPanelAndASceneThatAreMissing) {
     ASSERT_TRUE(Enter<LostStage>());
     EXPECT_EQ(TakeLogs("the stage LostStage goes on without it"), 1);
-    EXPECT_EQ(Services::GetService<ISceneLoad>()->SceneLoadEndHandler.Count(), 0);
+    EXPECT_EQ(Services::GetService<ISceneLoad>()->SceneLoadEndHandler().Count(), 0);
     TakeLogs("Nothing");
     TakeLogs("Nowhere");
     EXPECT_TRUE(Enter<EmptyStage>());
