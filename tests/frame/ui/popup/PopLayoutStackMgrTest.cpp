@@ -111,7 +111,8 @@ TEST_F(PopLayoutStackMgrTest, ASwitchDropsTheQueueOfTheStageThatLeaves) {
     EXPECT_EQ(Shown(), 0);
     EXPECT_THAT(Middle(), IsColor("black"));
     EXPECT_THAT(journal, ElementsAre());
-    EXPECT_LT(cardHandle->RefCount(), cardHolders);
+    EXPECT_EQ(cardHandle->RefCount(), cardHolders - 1);
+    EXPECT_FALSE(ResourceUtil::GetAssetByPathAndName("ui.vessel3d", "Note")) << "the old queue went on";
 
     // The new stage's queue starts afresh.
     stage->popStackMgr->PushPopLayout(Plain("UI/Note"), Note("next"));
