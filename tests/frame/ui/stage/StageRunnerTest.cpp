@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/Raycaster.h"
+#include "frame/ui/dialog/DialogUtils.h"
 #include "frame/ui/stage/CommonUtils.h"
 #include "frame/ui/stage/SceneLoader.h"
 #include "frame/ui/stage/Transition.h"
@@ -223,6 +224,42 @@ TEST_F(StageRunnerTest, RunsSwitchesOneAfterAnotherBehindAFrozenPicture) {
     user.Release();
     user.Tap({360, 640});
     EXPECT_EQ(RedBehaviour::clicks, 2);
+}
+
+TEST_F(StageRunnerTest, ASwitchAskedForByATapFreezesThePictureWithItsPopUps) {
+    RenderPipeline::drawsFrames = true;
+    SystemManager::showStage<RedStage>("Home", false);
+    ASSERT_TRUE(AwaitEntry("Home"));
+    DialogUtils::ShowConfirmDialog("Leaving for town", true, nullptr, false);
+    const Ref<GameObject> go = MakeObject(R"({"RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1],
+        "anchoredPosition": [60, -60], "sizeDelta": [100, 100]}, "Image": {"color": "#00FF00"}, "Button": {}})",
+                                          context->UIList);
+    go->GetComponent<Button>()->onClick += [] { SystemManager::showStage<BlueStage>("Town", true); };
+    Step(20);
+    const auto pixels = [] {
+        const auto picture = RenderTexture::OfScreen()->ReadBack();
+        return std::pair(picture->GetPixel(360, 1100), picture->GetPixel(360, 500));
+    };
+    const auto [dimmedRed, dialog] = pixels();
+    ASSERT_THAT(dimmedRed, IsColor("#990000", 4));
+    ASSERT_THAT(dialog, testing::Not(IsColor("#990000", 4)));
+
+    // Asked for inside a frame, as the game does, the freeze takes that frame's picture before the stage leaves.
+    user.Tap(go);
+    int frozenFrames = 0;
+    bool homeWasGone = false;
+    while (std::ranges::count(journal, "Town enters") == 0 && frozenFrames < 2000) {
+        homeWasGone |= !GameObject::Find("[Stage]Home");
+        const auto [low, middle] = pixels();
+        ASSERT_THAT(low, IsColor(dimmedRed, 0)) << "frame " << frozenFrames;
+        ASSERT_THAT(middle, IsColor(dialog, 0)) << "frame " << frozenFrames;
+        Step();
+        ++frozenFrames;
+    }
+    ASSERT_LT(frozenFrames, 2000);
+    EXPECT_TRUE(homeWasGone);
+    Step();
+    EXPECT_THAT(pixels().second, IsColor("blue"));
 }
 
 TEST_F(StageRunnerTest, KeepsTheOldStageUntilTheNewOneIsBuilt) {
