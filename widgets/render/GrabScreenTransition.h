@@ -31,6 +31,7 @@ public:
     bool OnlyNeedRealyTime() const override { Refuse(); }
     void SetOnlyNeedRealyTime(bool) override { Refuse(); }
     float ShowAnimTime() const override { Refuse(); }
+    Event<STAGE_STEP>& EventRaise() override { Refuse(); }
     Routine Initialize() override { Refuse(); }
     void Show() override { Refuse(); }
     void Hide() override { Refuse(); }

@@ -16,6 +16,9 @@ void PopLayoutStackMgr::SetDelayShow(bool value) {
 }
 
 void PopLayoutStackMgr::Clear() {
+    // Else its disposal would end the turn of a pop-up that the queue opens after this.
+    if (const auto pop = std::exchange(shown_, {}).lock())
+        pop->DisposeCallback -= {this, &PopLayoutStackMgr::OnDisposeCallback};
     _popLayoutQueue.clear();
     _callBack.Clear();
     _showing = false;
@@ -39,6 +42,7 @@ Routine PopLayoutStackMgr::DoOpen() {
     if (factory) engine::Guarded([&] { pop = factory(); });
     if (pop && !pop->IsDisposed()) {
         pop->DisposeCallback += {this, &PopLayoutStackMgr::OnDisposeCallback};
+        shown_ = pop;
         _showing = true;
     } else {
         GoOn();
@@ -46,6 +50,7 @@ Routine PopLayoutStackMgr::DoOpen() {
 }
 
 void PopLayoutStackMgr::OnDisposeCallback() {
+    shown_.reset();
     _showing = false;
     GoOn();
 }

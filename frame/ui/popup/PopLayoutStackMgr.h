@@ -28,7 +28,8 @@ public:
     void PushPopLayout(Action callBack = nullptr) {
         PushPopLayout(&MakeAndShow<T>, std::move(callBack));
     }
-    /// Drops the waiting entries and their callbacks. The delayed ones stay, and so does the pop-up on screen.
+    /// Drops the waiting entries and their callbacks. The delayed ones stay, and so does the pop-up on screen, whose
+    /// disposal then no longer concerns the queue.
     void Clear();
 
 private:
@@ -48,6 +49,8 @@ private:
     std::deque<Factory> _popLayoutQueue;
     Event<> _callBack;
     bool _showing = false;
+    /// The pop-up that set `_showing`.
+    std::weak_ptr<PopLayout> shown_;
     bool _wait_showing = false;
     std::deque<Factory> _delayedPopLayoutQueue;
     Event<> _delayedCallBack;

@@ -23,8 +23,8 @@ Ref<Camera> SceneCamera() {
     return controller ? controller->Cam() : nullptr;
 }
 
-void SetCanvasCamera(const Ref<Transform>& list, const std::string& listName, const Ref<Camera>& camera) {
-    if (!list) return Console::Error(listName + " is null, Maybe BaseStage.Initialize is not run");
+void SetCanvasCamera(const Ref<Transform>& list, const Ref<Camera>& camera, std::string_view missingError) {
+    if (!list) return Console::Error(std::string(missingError));
     if (const Ref<Canvas> canvas = list->GetComponent<Canvas>()) canvas->SetWorldCamera(camera);
 }
 
@@ -90,8 +90,8 @@ void BaseStage::InitCameraCanvas() {
     if (BattleWorldObject::Instance) cameras->InitSceneCamera(BattleWorldObject::Instance->WorldRoot);
     const Ref<Camera> camera = SceneCamera();
     if (!camera) return;
-    SetCanvasCamera(UIList, "UIList", camera);
-    SetCanvasCamera(PopList, "PopList", camera);
+    SetCanvasCamera(UIList, camera, "UIList is null, Maybe BaseStage.Initialize is not run");
+    SetCanvasCamera(PopList, camera, "PopList is null, Maybe BaseStage.Initialize is not run");
 }
 
 Routine BaseStage::LoadStage() {

@@ -33,9 +33,12 @@ public:
 class IStageRunner : public IService {
     QZ_INTERFACE(IStageRunner, "QZFrame.IStageRunner", IService)
 
+    using StageProgressEvent = Event<Object&, const CreateStageProgressChangeEventArgs&>;
+    using StageChangeEvent = Event<Object&, const StageChangeEventArgs&>;
+
     /// Game code may subscribe to these two, but the runner raises neither.
-    Event<Object&, const CreateStageProgressChangeEventArgs&> CreateStageProgressChange;
-    Event<Object&, const StageChangeEventArgs&> StageChange;
+    virtual StageProgressEvent& CreateStageProgressChange() = 0;
+    virtual StageChangeEvent& StageChange() = 0;
     /// Told of each step of a switch while it is enabled. None at first.
     std::shared_ptr<ITransition> Transition;
 

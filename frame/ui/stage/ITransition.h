@@ -23,8 +23,6 @@ using TransitionHandler = Delegate<void(STAGE_STEP)>;
 class ITransition {
     QZ_INTERFACE(ITransition, "QZFrame.ITransition")
 
-    Event<STAGE_STEP> EventRaise;
-
     /// While the transition is enabled, a switch waits for this.
     virtual bool IsPrepared() const = 0;
     virtual void SetIsPrepared(bool prepared) = 0;
@@ -39,6 +37,8 @@ class ITransition {
     virtual void SetOnlyNeedRealyTime(bool only) = 0;
     /// Seconds that a scene load waits after STAGE_STEP_START, whether the transition is enabled or not.
     virtual float ShowAnimTime() const = 0;
+    /// The listeners of the steps.
+    virtual Event<STAGE_STEP>& EventRaise() = 0;
 
     virtual Routine Initialize() = 0;
     virtual void Show() = 0;

@@ -8,7 +8,7 @@ namespace qz {
 using engine::GameObject;
 
 bool QZStage::Stage_Loaded() const {
-    return BaseStage::Stage_Loaded() && _screenPanelLoaded() && sceneLoaded;
+    return stage_loaded && _screenPanelLoaded() && sceneLoaded;
 }
 
 Routine QZStage::LoadStage() {
@@ -48,7 +48,7 @@ void QZStage::ShowScreenPanel(const Ref<GameObject>& panelPrefab, const Type* vi
 void QZStage::LoadScene(const std::string& scenePath) {
     std::tie(sceneAssetBundleName, sceneName) = ResourceUtil::GetAssetBundleName(scenePath);
     const Ref<ISceneLoad> loader = Services::GetService<ISceneLoad>();
-    loader->SceneLoadEndHandler += {this, &QZStage::OnSceneLoaded};
+    loader->SceneLoadEndHandler() += {this, &QZStage::OnSceneLoaded};
     sceneLoaded = false;
     loader->LoadScene(sceneAssetBundleName, sceneName, true, true);
     StartCoroutine(WatchSceneLoad());
@@ -68,7 +68,7 @@ Routine QZStage::WatchSceneLoad() {
 }
 
 void QZStage::EndSceneWait() {
-    Services::GetService<ISceneLoad>()->SceneLoadEndHandler -= {this, &QZStage::OnSceneLoaded};
+    Services::GetService<ISceneLoad>()->SceneLoadEndHandler() -= {this, &QZStage::OnSceneLoaded};
     sceneLoaded = true;
 }
 

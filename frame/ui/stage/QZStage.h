@@ -33,11 +33,13 @@ protected:
     /// Loads the scene additively. The next scene to finish loading counts as this one, whichever it is.
     void LoadScene(const std::string& scenePath);
     virtual void OnSceneLoaded(Object& sender, const QZEventArgs* e);
+    void SetStage_Loaded(bool loaded) override { stage_loaded = loaded; }
 
 private:
     Routine WatchSceneLoad();
     void EndSceneWait();
 
+    bool stage_loaded = false;
     Delegate<bool()> _screenPanelLoaded = [] { return true; };
     std::string sceneName;
     std::string sceneAssetBundleName;

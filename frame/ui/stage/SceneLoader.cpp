@@ -40,7 +40,7 @@ bool SceneLoader::Loading() const {
 
 void SceneLoader::OnSceneLoaded(const Ref<engine::Scene>& scene, engine::LoadSceneMode mode) {
     engine::Console::Log(Format("SceneLoader OnSceneLoaded:{0} mode:{1}", scene, mode));
-    SceneLoadEndHandler(*this, nullptr);
+    _SceneLoadHandler(*this, nullptr);
 }
 
 }  // namespace qz

@@ -12,8 +12,10 @@ class IAssetService;
 class ISceneLoad : public IService {
     QZ_INTERFACE(ISceneLoad, "QZFrame.ISceneLoad", IService)
 
+    using SceneLoadEvent = Event<Object&, const QZEventArgs*>;
+
     /// Raised, with the loader and no data, for every scene that has loaded, whoever asked for it.
-    Event<Object&, const QZEventArgs*> SceneLoadEndHandler;
+    virtual SceneLoadEvent& SceneLoadEndHandler() = 0;
 
     /// Replaces the loaded scenes with the one of that name from the bundle "scene/<name>".
     virtual void LoadScene(const std::string& scene) = 0;
@@ -30,6 +32,7 @@ class SceneLoader : public ServiceBehaviour, public ISceneLoad {
     QZ_TYPE(SceneLoader, ServiceBehaviour, "QZFrame.SceneLoader", ISceneLoad)
 
 public:
+    SceneLoadEvent& SceneLoadEndHandler() override { return _SceneLoadHandler; }
     void LoadScene(const std::string& scene) override;
     void LoadScene(const std::string& assetBundle, const std::string& levelName, bool isAddtive, bool isAsync) override;
     void UnloadScene(const std::string& assetBundle, const std::string& levelName) override;
@@ -44,6 +47,7 @@ private:
     void OnSceneLoaded(const Ref<engine::Scene>& scene, engine::LoadSceneMode mode);
 
     Ref<IAssetService> _AssetService;
+    SceneLoadEvent _SceneLoadHandler;
 };
 
 }  // namespace qz

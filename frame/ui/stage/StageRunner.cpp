@@ -63,7 +63,15 @@ Routine StageRunner::LoadStage(StageLoadParams request, StageCallback loadStageC
     _isLoading = true;
     while (Transition && Transition->Enable() && !Transition->IsPrepared()) co_yield NextFrame();
 
-    if (StageBeforeLeaveCallBack) co_yield StageBeforeLeaveCallBack(currentStage_);
+    if (StageBeforeLeaveCallBack) {
+        // A hook that has nothing to wait for still costs the frame that a routine would.
+        const Routine beforeLeave = StageBeforeLeaveCallBack(currentStage_);
+        if (beforeLeave) {
+            co_yield beforeLeave;
+        } else {
+            co_yield NextFrame();
+        }
+    }
     NotifyLeaveStage(currentStage_);
     lastStage_ = currentStage_;
     NotifyBegunLoadStage(*request.StageType, request.SceneName);

@@ -30,6 +30,8 @@ public:
     /// After the stage's own Enter.
     StageCallback StageEnterCallBack;
 
+    StageProgressEvent& CreateStageProgressChange() override { return _StageChangeProgressHandler; }
+    StageChangeEvent& StageChange() override { return _StageChangeHandler; }
     Ref<IStage> CurrentStage() const override { return currentStage_; }
     void ShowStage(const Type* stageType, std::string sceneName, bool needloadScene,
                    StageCallback loadStageCallBack = nullptr) override;
@@ -65,6 +67,8 @@ private:
     /// The same object may be on the stack, where a later scene load marks it.
     std::shared_ptr<StageLoadParams> _currentStageParams;
     Ref<IStage> currentStage_;
+    StageProgressEvent _StageChangeProgressHandler;
+    StageChangeEvent _StageChangeHandler;
     /// The stage that has left and is not yet destroyed.
     Ref<IStage> lastStage_;
     Ref<engine::GameObject> _stageGameObject;

@@ -7,20 +7,20 @@
 namespace qz {
 
 TransitionHandler Transition::AddEventRaise(TransitionHandler action) {
-    EventRaise += action;
+    _transitionHandler += action;
     return action;
 }
 
 Routine Transition::Initialize() {
-    matchTransitionAsset = LoadTemplate("match_transition_panel");
-    matchTransitionVS = LoadTemplate("match_transition_vs");
-    transitionAsset = LoadTemplate("transition_panel");
+    matchTransitionAsset = LoadTemplate("prefab/ui/transition/match_transition_panel", "match_transition_panel");
+    matchTransitionVS = LoadTemplate("prefab/ui/transition/match_transition_vs", "match_transition_vs");
+    transitionAsset = LoadTemplate("prefab/ui/transition/transition_panel", "transition_panel");
     co_return;
 }
 
-std::shared_ptr<LoadedAsset> Transition::LoadTemplate(const std::string& name) {
+std::shared_ptr<LoadedAsset> Transition::LoadTemplate(const std::string& bundle, const std::string& name) {
     const auto handle = Services::GetAssetService()->LoadAsset<engine::GameObject>(
-        "prefab/ui/transition/" + name, name, {this, [this](const auto&, const auto&) { OnResLoaded(); }}, false);
+        bundle, name, {this, [this](const auto&, const auto&) { OnResLoaded(); }}, false);
     if (handle) handle->Retain();
     return handle;
 }
@@ -34,12 +34,12 @@ void Transition::Hide() {
     for (const auto& pop : std::exchange(popLayoutList, {})) {
         if (pop) pop->Dispose();
     }
-    EventRaise(STAGE_STEP::STAGE_STEP_HIDE);
+    _transitionHandler(STAGE_STEP::STAGE_STEP_HIDE);
 }
 
 void Transition::NotifyStageStep(STAGE_STEP step) {
     CurStep = step;
-    EventRaise(step);
+    _transitionHandler(step);
 }
 
 }  // namespace qz

@@ -28,10 +28,11 @@ public:
     bool OnlyNeedRealyTime() const override { return onlyNeedRealyTime_; }
     void SetOnlyNeedRealyTime(bool only) override { onlyNeedRealyTime_ = only; }
     float ShowAnimTime() const override { return 0; }
+    Event<STAGE_STEP>& EventRaise() override { return _transitionHandler; }
 
     /// Returns the key that RemoveEventRaise takes.
     TransitionHandler AddEventRaise(TransitionHandler action);
-    void RemoveEventRaise(const TransitionHandler& key) { EventRaise -= key; }
+    void RemoveEventRaise(const TransitionHandler& key) { _transitionHandler -= key; }
 
     /// Asks for the templates and ends without waiting for them.
     Routine Initialize() override;
@@ -44,9 +45,10 @@ protected:
     std::vector<std::shared_ptr<PopLayout>> popLayoutList;
 
 private:
-    std::shared_ptr<LoadedAsset> LoadTemplate(const std::string& name);
+    std::shared_ptr<LoadedAsset> LoadTemplate(const std::string& bundle, const std::string& name);
     void OnResLoaded();
 
+    Event<STAGE_STEP> _transitionHandler;
     bool loaded_ = false;
     bool enable_ = false;
     std::string txtContent_;

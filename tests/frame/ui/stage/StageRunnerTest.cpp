@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/Raycaster.h"
+#include "frame/ui/dialog/DialogUtils.h"
 #include "frame/ui/stage/CommonUtils.h"
 #include "frame/ui/stage/SceneLoader.h"
 #include "frame/ui/stage/Transition.h"
@@ -169,7 +170,7 @@ TEST_F(StageRunnerTest, RunsSwitchesOneAfterAnotherBehindAFrozenPicture) {
 
     const auto transition = New<Transition>();
     transition->SetEnable(true);
-    transition->EventRaise += [](STAGE_STEP step) { journal.push_back(Value(step).ToString().substr(11)); };
+    transition->EventRaise() += [](STAGE_STEP step) { journal.push_back(Value(step).ToString().substr(11)); };
     runner->Transition = transition;
     runner->StageLeaveCallBack = [](const Ref<IStage>&) { journal.push_back("leave hook"); };
     runner->StageBegunLoadCallback = [](const Type&, const std::string& name) { journal.push_back(name + " begins"); };
@@ -225,6 +226,42 @@ TEST_F(StageRunnerTest, RunsSwitchesOneAfterAnotherBehindAFrozenPicture) {
     EXPECT_EQ(RedBehaviour::clicks, 2);
 }
 
+TEST_F(StageRunnerTest, ASwitchAskedForByATapFreezesThePictureWithItsPopUps) {
+    RenderPipeline::drawsFrames = true;
+    SystemManager::showStage<RedStage>("Home", false);
+    ASSERT_TRUE(AwaitEntry("Home"));
+    DialogUtils::ShowConfirmDialog("Leaving for town", true, nullptr, false);
+    const Ref<GameObject> go = MakeObject(R"({"RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1],
+        "anchoredPosition": [60, -60], "sizeDelta": [100, 100]}, "Image": {"color": "#00FF00"}, "Button": {}})",
+                                          context->UIList);
+    go->GetComponent<Button>()->onClick += [] { SystemManager::showStage<BlueStage>("Town", true); };
+    Step(20);
+    const auto pixels = [] {
+        const auto picture = RenderTexture::OfScreen()->ReadBack();
+        return std::pair(picture->GetPixel(360, 1100), picture->GetPixel(360, 500));
+    };
+    const auto [dimmedRed, dialog] = pixels();
+    ASSERT_THAT(dimmedRed, IsColor("#990000", 4));
+    ASSERT_THAT(dialog, testing::Not(IsColor("#990000", 4)));
+
+    // Asked for inside a frame, as the game does, the freeze takes that frame's picture before the stage leaves.
+    user.Tap(go);
+    int frozenFrames = 0;
+    bool homeWasGone = false;
+    while (std::ranges::count(journal, "Town enters") == 0 && frozenFrames < 2000) {
+        homeWasGone |= !GameObject::Find("[Stage]Home");
+        const auto [low, middle] = pixels();
+        ASSERT_THAT(low, IsColor(dimmedRed, 0)) << "frame " << frozenFrames;
+        ASSERT_THAT(middle, IsColor(dialog, 0)) << "frame " << frozenFrames;
+        Step();
+        ++frozenFrames;
+    }
+    ASSERT_LT(frozenFrames, 2000);
+    EXPECT_TRUE(homeWasGone);
+    Step();
+    EXPECT_THAT(pixels().second, IsColor("blue"));
+}
+
 TEST_F(StageRunnerTest, KeepsTheOldStageUntilTheNewOneIsBuilt) {
     const Ref<GameObject> old = Enter<RedStage>()->GetGameObject();
     runner->StageBeforeLeaveCallBack = nullptr;
@@ -262,6 +299,16 @@ TEST_F(StageRunnerTest, WaitsForAnEnabledTransitionAndAlwaysForItsShowTime) {
     StepFor(0.2);
     EXPECT_NE(SystemManager::GetStageName(), "A");
     ASSERT_TRUE(AwaitEntry("Town"));
+}
+
+TEST_F(StageRunnerTest, ABeforeLeaveHookWithNothingToWaitForCostsAFrame) {
+    runner->StageBeforeLeaveCallBack = [](const Ref<IStage>&) { return Routine(); };
+    runner->StageLeaveCallBack = [](const Ref<IStage>&) { journal.push_back("leave hook"); };
+    journal.clear();
+    SystemManager::showStage<JournalStage>("A", false);
+    EXPECT_THAT(journal, ElementsAre());
+    Step();
+    EXPECT_THAT(journal, ElementsAre("leave hook", "A builds", "A enters"));
 }
 
 TEST_F(StageRunnerTest, RejectsWhatIsNoStageBeforeAnythingChanges) {
@@ -330,7 +377,7 @@ TEST_F(StageRunnerTest, AStageEntersWithItsOwnMarksContentAndUnloadsItsScene) {
 TEST_F(StageRunnerTest, AStageEntersWithoutAPanelAndASceneThatAreMissing) {
     ASSERT_TRUE(Enter<LostStage>());
     EXPECT_EQ(TakeLogs("the stage LostStage goes on without it"), 1);
-    EXPECT_EQ(Services::GetService<ISceneLoad>()->SceneLoadEndHandler.Count(), 0);
+    EXPECT_EQ(Services::GetService<ISceneLoad>()->SceneLoadEndHandler().Count(), 0);
     TakeLogs("Nothing");
     TakeLogs("Nowhere");
     EXPECT_TRUE(Enter<EmptyStage>());
