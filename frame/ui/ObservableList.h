@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <ranges>
 
 #include "frame/core/model/Observable.h"
 #include "runtime/Numeric.h"
@@ -84,9 +85,10 @@ public:
 
     int Count() const override { return CountOf(_collection); }
     T operator[](int index) const { return At(_collection, index); }
-    /// A change of the list ends the life of its iterators.
+    /// A change of the list ends the life of its iterators and views.
     auto begin() const { return _collection.begin(); }
     auto end() const { return _collection.end(); }
+    auto GetEnumerator() const { return std::views::all(_collection); }
     int IndexOf(const T& item) const { return PositionOf(std::ranges::find(_collection, item)); }
     bool Contains(const T& item) const { return IndexOf(item) >= 0; }
     void CopyTo(std::span<T> array, int arrayIndex) const { std::ranges::copy(_collection, Room(array, arrayIndex)); }

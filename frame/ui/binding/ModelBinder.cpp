@@ -24,6 +24,7 @@ void StartRoutine(engine::Script& script, const Member& method, const Value& arg
 ModelBinder::ModelBinder(const Ref<Object>& instance)
     : _myType(&instance->GetType()),
       _instance(instance),
+      _insanceBehaviour(Cast<engine::Script>(instance)),
       _bindableInstance(Cast<IObservableModel>(instance)),
       _notifyInstance(Cast<INotifyPropertyChanged>(instance)) {}
 
@@ -43,6 +44,7 @@ void ModelBinder::Dispose() {
     }
     _myType = nullptr;
     _instance = nullptr;
+    _insanceBehaviour = nullptr;
     _bindableInstance = nullptr;
     _notifyInstance = nullptr;
 }
@@ -67,7 +69,7 @@ void ModelBinder::Command(const std::string& memberName, const Value& paramater)
     const Member* member = FindMember(memberName);
     if (!member) return;
     const Value argument = ConverterHelper::ConvertTo(ReflectionExt::GetParamaterType(member), paramater);
-    if (const auto script = Cast<engine::Script>(instance); script && IsRoutine(*member)) {
+    if (const auto script = _insanceBehaviour.Lock(); script && IsRoutine(*member)) {
         StartRoutine(*script, *member, argument);
     } else {
         ReflectionExt::SetMemberValue(*member, *instance, argument);

@@ -7,6 +7,10 @@ namespace qz {
 class INotifyPropertyChanged;
 struct PropertyChangedEventArgs;
 
+namespace engine {
+class Script;
+}
+
 /// Reads the public described members of any object, and calls its commands, by name. It holds the object weakly and
 /// answers with none once that is gone. A missing member is reported on the console.
 class ModelBinder : public Object, public IObservableModel, public virtual IDisposable {
@@ -39,6 +43,8 @@ private:
 
     const Type* _myType;
     Ref<Object> _instance;
+    /// The instance when it is a script, on which its routines run.
+    Ref<engine::Script> _insanceBehaviour;
     Ref<IObservableModel> _bindableInstance;
     Ref<INotifyPropertyChanged> _notifyInstance;
     Event<const ObservableMessage&> _onBindingEvent;

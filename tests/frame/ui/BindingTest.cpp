@@ -6,7 +6,8 @@
 #include "frame/ui/binding/context/BindingContext.h"
 #include "frame/ui/binding/registry/QZCammandBinder.h"
 #include "frame/ui/binding/registry/QZModelBinders.h"
-#include "tests/support/EngineTest.h"
+#include "frame/ui/view/QZViewBehaviour.h"
+#include "tests/support/FrameworkTest.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestContent.h"
 #include "tests/support/User.h"
@@ -76,14 +77,31 @@ public:
     int counted = 0;
 };
 
+/// What drives the shop's panel: a restock event and a clock that ticks every 0.1 s.
+class ShopView : public QZViewBehaviour {
+    QZ_TYPE(ShopView, QZViewBehaviour, "Test.Shop.ShopView")
+
+public:
+    std::shared_ptr<Wallet> wallet;
+    std::shared_ptr<int> ticks = std::make_shared<int>(0);
+
+protected:
+    void Start() override {
+        QZViewBehaviour::Start();
+        ListenEvent("Restock", [this] { wallet->SetGold(wallet->gold + 5); });
+        Schedule(0.1f, 0.1f, CCScheduler::kCCRepeatForever, [ticks = ticks] { ++*ticks; });
+    }
+};
+
+std::string TextOf(const Ref<SceneElement>& object, std::string_view path = {}) {
+    return object->GetTransform()->Find(path)->GetComponentInChildren<Text>(true)->GetText();
+}
+
 class Binding : public test::EngineTest {
 protected:
     template <class T>
     Ref<T> Make(std::string_view json) {
         return MakeObject(json)->GetComponent<T>();
-    }
-    static std::string TextOf(const Ref<SceneElement>& object, std::string_view path = {}) {
-        return object->GetTransform()->Find(path)->GetComponentInChildren<Text>(true)->GetText();
     }
 
     std::shared_ptr<Wallet> wallet = New<Wallet>();
@@ -146,9 +164,15 @@ TEST_F(Binding, MembersAreReadAndCommandedByName) {
     EXPECT_THROW(CammandsExt::GetCammand(shop, "count"), ArgumentException);
 }
 
-TEST_F(Binding, AuthoredPanelFollowsItsModelAndRunsCommandsUntilDestroyed) {
+/// A panel that stands on the framework: its view runs timers and listens to the event centre.
+class BindingPanel : public test::FrameworkTest {
+protected:
+    std::shared_ptr<Wallet> wallet = New<Wallet>();
+};
+
+TEST_F(BindingPanel, FollowsItsModelAndRunsCommandsUntilDestroyed) {
     const auto original = MakeObject(R"({
-      "active": false, "Canvas": {}, "QZGraphicRaycaster": {}, "Shop": {}, "QZCommandBridge": {},
+      "active": false, "Canvas": {}, "QZGraphicRaycaster": {}, "Shop": {}, "ShopView": {}, "QZCommandBridge": {},
       "BindingContext": {"BinderLst": ["Old", "OldBuy", null]},
       "children": {
         "Old": {"RectTransform": {"anchoredPosition": [0, 300], "sizeDelta": [400, 100]}, "Text": {"fontSize": 60},
@@ -165,6 +189,9 @@ TEST_F(Binding, AuthoredPanelFollowsItsModelAndRunsCommandsUntilDestroyed) {
                     "Button": {"onClick": [{"target": "..:QZCommandBridge", "method": "Execute", "argument": "buy"}]}}
       }})");
     const auto panel = Instantiate(original);
+    const auto view = panel->GetComponent<ShopView>();
+    view->wallet = wallet;
+    const std::shared_ptr<int> ticks = view->ticks;
     panel->SetActive(true);
     const auto shop = panel->GetComponent<Shop>();
     const auto context = panel->GetComponent<BindingContext>();
@@ -180,15 +207,25 @@ TEST_F(Binding, AuthoredPanelFollowsItsModelAndRunsCommandsUntilDestroyed) {
 
     test::User user{*this};
     for (const char* button : {"OldBuy", "NewBuy", "Bridged"}) user.Tap(panel->GetTransform()->Find(button));
+    EXPECT_EQ(shop->bought, 3);
     wallet->NotifyUpdate(7, 1);
     EXPECT_EQ(TextOf(panel, "Old"), "007 gold");
     EXPECT_EQ(TextOf(panel, "New"), "7");
     EXPECT_EQ(TextOf(panel, "Other"), "-");
     EXPECT_EQ(TextOf(original, "Old"), "");
+    EventCenter::Trigger("Restock");
+    EXPECT_EQ(TextOf(panel, "New"), "12");
 
+    StepFor(0.5);
+    EXPECT_GE(*ticks, 3);
     EXPECT_EQ(wallet->listeners, listenersBefore + 2);
     DestroyImmediate(panel);
     EXPECT_EQ(wallet->listeners, listenersBefore);
+    const int ticked = *ticks;
+    EventCenter::Trigger("Restock");
+    StepFor(0.5);
+    EXPECT_EQ(*ticks, ticked);
+    EXPECT_EQ(wallet->gold, 12);
 }
 
 TEST_F(Binding, ContextSwapsAndDropsItsModelAndProvider) {

@@ -259,6 +259,18 @@ TEST_F(Pointer, PressSwellsAButtonFromItsScaleAtTheFirstPress) {
     StepFor(0.3);
     EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().y, 2);
     EXPECT_THAT(Heard(), ElementsAre("click", "click"));
+
+    // Hidden while pressed, it shows up at rest and swells again at the next press.
+    user.Press(button);
+    StepFor(0.3);
+    object->SetActive(false);
+    user.Release();
+    object->SetActive(true);
+    StepFor(0.3);
+    EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 2);
+    user.Press(button);
+    StepFor(0.3);
+    EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 2.2f);
 }
 
 TEST_F(Pointer, AntiFrequentButtonRestsAfterAClickUntilItsViewGoes) {

@@ -26,6 +26,12 @@ void UIButtonScale::Start() {
     pointer->pointerUpAction = {this, &UIButtonScale::OnRelease};
 }
 
+void UIButtonScale::OnDisable() {
+    if (!std::exchange(isPressed_, false)) return;
+    tweenScale->StopAllActions();
+    tweenScale->SetScale(orgScale);
+}
+
 void UIButtonScale::OnDestroy() {
     if (tweenScale) tweenScale->StopAllActions();
 }
@@ -36,10 +42,12 @@ void UIButtonScale::OnPress(const Ref<engine::GameObject>& /*object*/) {
         // The node copied the scale at the start, when an opening animation may have had it elsewhere.
         tweenScale->CombineGameObject(GetGameObject());
     }
+    isPressed_ = true;
     ScaleTo(orgScale * kSwell);
 }
 
 void UIButtonScale::OnRelease(const Ref<engine::GameObject>& /*object*/) {
+    isPressed_ = false;
     if (hasPress) ScaleTo(orgScale);
 }
 

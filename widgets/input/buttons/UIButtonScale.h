@@ -19,6 +19,8 @@ public:
 
 protected:
     void Start() override;
+    /// A press that a hidden object can no longer release ends at once, at rest.
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -29,6 +31,7 @@ private:
     Ref<PointerDownUpListener> pointer;
     float orgScale = 1;
     bool hasPress = false;
+    bool isPressed_ = false;
     std::shared_ptr<CCNode> tweenScale;
 };
 

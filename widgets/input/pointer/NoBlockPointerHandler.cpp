@@ -47,7 +47,8 @@ bool NoBlockPointerHandler::IsUnder(engine::Vector2 position) {
     _pointerData->position = position;
     SetRaycastTarget(true);
     const ScopeExit restore([this] { SetRaycastTarget(false); });
-    engine::EventSystem::Current()->RaycastAll(*_pointerData, tempResult);
+    if (!_eventSystem) _eventSystem = engine::EventSystem::Current();
+    _eventSystem->RaycastAll(*_pointerData, tempResult);
     return std::ranges::any_of(tempResult, [this](const auto& hit) { return hit.gameObject == GetGameObject(); });
 }
 

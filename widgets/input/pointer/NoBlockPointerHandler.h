@@ -7,8 +7,9 @@
 namespace qz {
 
 namespace engine {
+class EventSystem;
 class Graphic;
-}
+}  // namespace engine
 
 /// Notices presses, moves and releases over its object's graphic, also where that is covered, and takes none of them
 /// away from the objects below.
@@ -36,6 +37,8 @@ private:
 
     std::vector<engine::RaycastResult> tempResult;
     Ref<engine::Graphic> _graphic;
+    /// Found again when the one found first is gone.
+    Ref<engine::EventSystem> _eventSystem;
     std::shared_ptr<engine::PointerEventData> _pointerData = New<engine::PointerEventData>();
 };
 

@@ -33,8 +33,8 @@ void PointerClickListener::OnDrag(PointerEventData& eventData) {
     if (_scrollRect) _scrollRect->OnDrag(eventData);
     if (_isOutLimit) return;
     const engine::Vector2 moved = eventData.position - _beginDragPointer;
-    _isOutLimit = std::abs(moved.x) / _screenWidth > UIEventListenerMgr::LimitDragLenghtX ||
-                  std::abs(moved.y) / _screenHeight > UIEventListenerMgr::LimitDragLenghtY;
+    _isOutLimit = std::abs(moved.x) / _screenWidth > UIEventListenerMgr::LimitDragLenghtX() ||
+                  std::abs(moved.y) / _screenHeight > UIEventListenerMgr::LimitDragLenghtY();
     if (_isOutLimit) SetPressTint(kUntinted);
 }
 

@@ -13,11 +13,15 @@ public:
     /// The longest press that is a click, and the time of a long press, in seconds. A listener reads it when created.
     static inline float LimitClickTime = 1;
     /// The longest drag that is still a click, as fractions of the screen's width and height.
-    static inline float LimitDragLenghtX = 1.f / 96;
-    static inline float LimitDragLenghtY = 1.f / 72;
+    static float LimitDragLenghtX() { return _limitDragLengthX; }
+    static void SetLimitDragLenghtX(float limit) { _limitDragLengthX = limit; }
+    static float LimitDragLenghtY() { return _limitDragLengthY; }
+    static void SetLimitDragLenghtY(float limit) { _limitDragLengthY = limit; }
 
-    static float ScreenWidth() { return engine::Screen::Get().Size().x; }
-    static float ScreenHeight() { return engine::Screen::Get().Size().y; }
+    /// The screen's size now, in pixels. A screen that reports none counts as 1920 by 1080, so that a drag's share of
+    /// it stays finite.
+    static float ScreenWidth() { return _screenWidth = Measured(engine::Screen::Get().Size().x, 1920); }
+    static float ScreenHeight() { return _screenHeight = Measured(engine::Screen::Get().Size().y, 1080); }
 
     /// Without a scroll view, an earlier one stays.
     template <std::derived_from<PointerEventListener> T>
@@ -57,6 +61,13 @@ private:
     static Ref<T> Find(const Target& go) {
         return go ? go->GetComponent<T>() : nullptr;
     }
+    static float Measured(float size, float fallback) { return size == 0 ? fallback : size; }
+
+    static inline float _limitDragLengthX = 1.f / 96;
+    static inline float _limitDragLengthY = 1.f / 72;
+    // The size that was read last.
+    static inline float _screenWidth = 1920;
+    static inline float _screenHeight = 1080;
 };
 
 }  // namespace qz

@@ -18,8 +18,8 @@ public:
     BindingInfo CmdBinding{"Cammand"};
 
     const std::string& Cammand() const { return CmdBinding.MemberName; }
-    void AddCmdHandler(qz::Cammand handler) { _CmdHandler += std::move(handler); }
-    void RemoveCmdHandler(const qz::Cammand& handler) { _CmdHandler -= handler; }
+    /// What Execute runs: the commands that the context added.
+    Event<>& CmdHandler() { return _CmdHandler; }
     virtual void Execute() { _CmdHandler(); }
 
     void Init() override;

@@ -27,7 +27,7 @@ void BindingBase::Describe(TypeBuilder<BindingBase>& type) {
 
 void BindingBase::SetModel(const Ref<IObservableModel>& value) {
     if (value == _model.get()) return;
-    if (DebugMode) Trace("SetModel : " + ToText(value));
+    if (DebugMode) Console::Log(Format("{0}:{1}: SetModel : {2}", InstanceId(), Name(), ToText(value)));
     BeforeModelChanged();
     _model = value.Lock();
     OnModelChanged();

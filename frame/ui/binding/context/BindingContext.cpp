@@ -17,29 +17,32 @@ std::string NamespaceOf(const Type& type) {
 }
 
 struct Choices {
-    Choices() {
-        std::erase_if(_assemblies,
-                      [](const Module* module) { return module->Name().find("Editor") != std::string::npos; });
-        std::ranges::sort(_assemblies, {}, &Module::Name);
-        std::set<std::string> names;
-        for (const Module* module : _assemblies) {
-            for (const Type* type : module->Types()) {
-                if (!type->IsA(TypeOf<IObservableModel>()) && !type->IsA(TypeOf<ICammandProvider>())) continue;
-                _modelTypes.push_back(type);
-                names.insert(NamespaceOf(*type));
-            }
-        }
-        StableSort(_modelTypes, [](const Type* a, const Type* b) { return a->Name() < b->Name(); });
-        _namespaces.assign(names.begin(), names.end());
-    }
-
-    std::vector<const Module*> _assemblies = Module::All();
+    std::vector<const Module*> _assemblies;
     std::vector<const Type*> _modelTypes;
     std::vector<std::string> _namespaces;
 };
 
+/// Gathers the modules that are not the editor's, and the models and command providers that they define.
+Choices RefreshAssembly() {
+    Choices choices{Module::All()};
+    std::erase_if(choices._assemblies,
+                  [](const Module* module) { return module->Name().find("Editor") != std::string::npos; });
+    std::ranges::sort(choices._assemblies, {}, &Module::Name);
+    std::set<std::string> names;
+    for (const Module* module : choices._assemblies) {
+        for (const Type* type : module->Types()) {
+            if (!type->IsA(TypeOf<IObservableModel>()) && !type->IsA(TypeOf<ICammandProvider>())) continue;
+            choices._modelTypes.push_back(type);
+            names.insert(NamespaceOf(*type));
+        }
+    }
+    StableSort(choices._modelTypes, [](const Type* a, const Type* b) { return a->Name() < b->Name(); });
+    choices._namespaces.assign(names.begin(), names.end());
+    return choices;
+}
+
 const Choices& GetChoices() {
-    static Immortal<Choices> choices;
+    static Immortal<Choices> choices(RefreshAssembly());
     return *choices;
 }
 
@@ -133,14 +136,14 @@ void BindingContext::RelayBindingUpdate(const ObservableMessage& message) {
 void BindingContext::ForEachCommand(auto visit) {
     if (!_CmdProvider) return;
     for (const Ref<CammandBinder>& binder : CmdBinderLst) {
-        if (binder) std::invoke(visit, *binder, CammandsExt::GetCammand(_CmdProvider, binder->Cammand()));
+        if (binder) visit(binder->CmdHandler(), CammandsExt::GetCammand(_CmdProvider, binder->Cammand()));
     }
 }
 
 void BindingContext::SetCmdProvider(Ref<ICammandProvider> value) {
-    ForEachCommand(&CammandBinder::RemoveCmdHandler);
+    ForEachCommand([](Event<>& handler, const Cammand& command) { handler -= command; });
     _CmdProvider = value;
-    ForEachCommand(&CammandBinder::AddCmdHandler);
+    ForEachCommand([](Event<>& handler, Cammand command) { handler += std::move(command); });
     if (value) SetCmdType(&value.Untyped()->GetType());
 }
 

@@ -56,6 +56,8 @@ protected:
     Value GetValue(const std::string& memberName, const Value& argument = {});
 
     std::vector<BindingInfo*> _infoCache;
+    /// Where RegisterBindingInfos gathers the entries before it copies them into `_infoCache`; shared by all binders.
+    static inline std::vector<BindingInfo*> bindingLst;
 
 private:
     void Follow(const Ref<IObservableModel>& model);

@@ -11,7 +11,15 @@ void QZTextBinder::Describe(TypeBuilder<QZTextBinder>& type) {
 void QZTextBinder::RegisterBindingInfos() {
     // A model may come before the object has ever been active.
     Init();
-    _infoCache = {&LabelBinding, &ColorBinding, &FontBinding};
+    bindingLst.clear();
+    bindingLst.insert(bindingLst.end(), {&LabelBinding, &ColorBinding, &FontBinding});
+    _infoCache = bindingLst;
+}
+
+void QZVesselEventBinder::RegisterBindingInfos() {
+    bindingLst.clear();
+    bindingLst.push_back(&EventBinding);
+    _infoCache = bindingLst;
 }
 
 void QZVesselEventBinder::Describe(TypeBuilder<QZVesselEventBinder>& type) {

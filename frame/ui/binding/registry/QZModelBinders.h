@@ -38,7 +38,7 @@ protected:
     void Awake() override { Init(); }
     void OnEnable() override { Init(); }
     void OnDisable() override { IsInit = false; }
-    void RegisterBindingInfos() override { _infoCache = {&EventBinding}; }
+    void RegisterBindingInfos() override;
     void HandleEvent(const Value& arg);
 
     bool IsInit = false;
