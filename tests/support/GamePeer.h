@@ -23,6 +23,8 @@ public:
         bool answersHeartbeats = true;
         /// 0 for a free one.
         int port = 0;
+        /// Prints only its port.
+        bool isQuiet = false;
     };
 
     explicit GamePeer(const Options& options);

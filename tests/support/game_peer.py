@@ -1,7 +1,7 @@
 """A game server for the tests: WebSocket, frames of a big-endian 16-bit id and a protobuf body.
 
-Arguments: [--key KEY] [--no-heartbeat] [--port N]. It prints "port N" once it listens, then a line for each frame
-that it decodes and for each close that it receives.
+Arguments: [--key KEY] [--no-heartbeat] [--port N] [--quiet]. It prints "port N" once it listens, then, unless quiet,
+a line for each frame that it decodes and for each close that it receives.
 """
 
 import argparse
@@ -30,8 +30,12 @@ def unscramble(body: bytes, key: bytes) -> bytes:
     return bytes(b ^ key[i % len(key)] for i, b in enumerate(data))
 
 
+QUIET = False
+
+
 def say(text):
-    print(text, flush=True)
+    if not QUIET:
+        print(text, flush=True)
 
 
 async def serve(socket, options):
@@ -81,10 +85,13 @@ async def main():
     parser.add_argument("--key", default="")
     parser.add_argument("--no-heartbeat", action="store_true")
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--quiet", action="store_true")
     options = parser.parse_args()
+    global QUIET
     async with websockets.serve(lambda socket: serve(socket, options), "127.0.0.1", options.port, max_size=None,
                                 compression=None) as server:
-        say(f"port {server.sockets[0].getsockname()[1]}")
+        print(f"port {server.sockets[0].getsockname()[1]}", flush=True)
+        QUIET = options.quiet
         await asyncio.Future()
 
 
