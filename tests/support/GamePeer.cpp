@@ -13,6 +13,10 @@ GamePeer::GamePeer(const Options& options) {
     if (!options.key.empty()) command.insert(command.end(), {"--key", options.key});
     if (!options.answersHeartbeats) command.emplace_back("--no-heartbeat");
     if (options.isQuiet) command.emplace_back("--quiet");
+    if (!options.certificate.empty()) {
+        command.insert(command.end(), {"--certificate", options.certificate, "--key-file", options.keyFile});
+        scheme_ = "wss";
+    }
     process_.emplace(command, ProcessOptions{.environment = {"PYTHONPATH=" QZ_GAME_MESSAGES_PY_DIR}});
     if (!process_->WaitForOutput("port ")) throw IOException("The game peer did not start: " + process_->Output());
     const std::string output = process_->Output();

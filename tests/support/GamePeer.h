@@ -25,19 +25,23 @@ public:
         int port = 0;
         /// Prints only its port.
         bool isQuiet = false;
+        /// For "wss": the PEM files of its certificate and key.
+        std::string certificate;
+        std::string keyFile;
     };
 
     explicit GamePeer(const Options& options);
     GamePeer() : GamePeer(Options{}) {}
 
     int Port() const { return port_; }
-    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port_) + "/game"; }
+    std::string Url() const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + "/game"; }
     ChildProcess& Process() { return *process_; }
     /// Ends it at once, as a crash would.
     void Kill();
 
 private:
     int port_ = 0;
+    std::string scheme_ = "ws";
     std::optional<ChildProcess> process_;
 };
 

@@ -1,11 +1,12 @@
 """A game server for the tests: WebSocket, frames of a big-endian 16-bit id and a protobuf body.
 
-Arguments: [--key KEY] [--no-heartbeat] [--port N] [--quiet]. It prints "port N" once it listens, then, unless quiet,
+Arguments: [--key KEY] [--no-heartbeat] [--port N] [--quiet] [--certificate FILE --key-file FILE] (for wss). It prints "port N" once it listens, then, unless quiet,
 a line for each frame that it decodes and for each close that it receives.
 """
 
 import argparse
 import asyncio
+import ssl
 import sys
 
 import websockets
@@ -86,10 +87,16 @@ async def main():
     parser.add_argument("--no-heartbeat", action="store_true")
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--quiet", action="store_true")
+    parser.add_argument("--certificate")
+    parser.add_argument("--key-file")
     options = parser.parse_args()
     global QUIET
+    tls = None
+    if options.certificate:
+        tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        tls.load_cert_chain(options.certificate, options.key_file)
     async with websockets.serve(lambda socket: serve(socket, options), "127.0.0.1", options.port, max_size=None,
-                                compression=None) as server:
+                                compression=None, ssl=tls) as server:
         print(f"port {server.sockets[0].getsockname()[1]}", flush=True)
         QUIET = options.quiet
         await asyncio.Future()
