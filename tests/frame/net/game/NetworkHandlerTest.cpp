@@ -198,6 +198,17 @@ TEST_F(GameConnection, ClosingOrDisposingDuringTheRetryWaitEndsTheReconnecting) 
     }
 }
 
+TEST_F(GameConnection, AListenerMayDisposeTheConnectionsFromInsideTheReconnectEvent) {
+    Use({}, true);
+    network->OnReConnectCallback += [this](NetworkType) { network->Dispose(); };
+    ASSERT_TRUE(Connect());
+    peer->Kill();
+    StepNotingAttempts(6);
+    EXPECT_THAT(events, ElementsAre("connect@0", "reconnect@0"));
+    EXPECT_EQ(TakeLogs("Socket DisConnect"), 1);
+    TakeLogs("WChannel StartRecv ERROR:");
+}
+
 TEST_F(GameConnection, CloseRaisesTheDisconnectEventOnlyForASession) {
     Use({});
     network->Close(NetworkType::Main, true);
