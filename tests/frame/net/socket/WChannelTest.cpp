@@ -136,8 +136,12 @@ TEST_F(WChannelTest, ReportsConnectFailuresOnlyAfterCreateHasReturned) {
         EXPECT_THAT(errors, testing::IsEmpty()) << url;
         ASSERT_TRUE(StepUntil([&] { return !errors.empty(); })) << url;
         EXPECT_THAT(errors, testing::ElementsAre(ErrorCode::ERR_WebsocketConnectError)) << url;
+        EXPECT_TRUE(std::ranges::any_of(logs, [&](const LogLine& line) {
+            const std::size_t prefix = line.text.find("[WChannel] ConnectAsync:");
+            const std::size_t address = line.text.find(" url:" + url + " @WChannel[");
+            return prefix != std::string::npos && address != std::string::npos && prefix < address;
+        })) << url;
         EXPECT_EQ(TakeLogs("[WChannel] ConnectAsync:"), 1) << url;
-        EXPECT_EQ(TakeLogs(" url:" + url + " @"), 0) << "claimed above";
     }
     EXPECT_EQ(network->Count(), 3);
 }
