@@ -65,6 +65,8 @@ async def serve(socket, options):
                     await socket.close(4000, "bye")
                     continue
                 payload = bytes(i % 251 for i in range(blob.size))
+                if blob.head > 0:
+                    payload = blob.head.to_bytes(2, "big") + payload[2:]
                 if blob.fragment > 0:
                     await socket.send([payload[i:i + blob.fragment] for i in range(0, blob.size, blob.fragment)])
                 else:

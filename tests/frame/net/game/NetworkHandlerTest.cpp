@@ -132,6 +132,21 @@ TEST_F(GameConnection, DropsWhatItCannotDecodeAndLogsAllButIgnoredIds) {
     EXPECT_EQ(Status(), NetworkStatus::Connected);
 }
 
+TEST_F(GameConnection, MatchesReceivedIdsAsUnsignedPatterns) {
+    Use({});
+    model->RegistMessage({{-32768, MessageType::Of<test::Other>()}});
+    ASSERT_TRUE(Connect());
+    for (const int head : {0x8000, 0xFFFF}) {
+        test::Blob blob;
+        blob.set_size(2);
+        blob.set_head(head);
+        network->SendMsg(NetworkType::Main, blob);
+    }
+    ASSERT_TRUE(StepUntil([&] { return TakeLogs("没有注册对应的网络消息类型：65535") == 1; }));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(Cast<test::Other>(messages[0]));
+}
+
 TEST_F(GameConnection, AnEmptyScramblingKeyFailsTheSendBeforeAnythingIsQueued) {
     Use({});
     model->isEncrypt = true;
