@@ -11,7 +11,7 @@ constexpr int kFirstSize = 5120;
 
 ByteSegment SendBuffer::Reserve(int size) {
     InitBufferSize(size);
-    return {sendBufferArray, std::exchange(writePosition_, writePosition_ + size), size};
+    return {sendBufferArray, std::exchange(sendBufferStream.Position, sendBufferStream.Position + size), size};
 }
 
 void SendBuffer::Complete(const ByteSegment& segment) {
@@ -22,16 +22,16 @@ void SendBuffer::Complete(const ByteSegment& segment) {
 void SendBuffer::InitBufferSize(int size) {
     const int length = sendBufferArray ? CountOf(*sendBufferArray) : 0;
     const bool isWrapped = wrapPosition_ > 0;
-    if (size <= (isWrapped ? completedPosition : length) - writePosition_) return;
+    if (size <= (isWrapped ? completedPosition : length) - sendBufferStream.Position) return;
 
-    const bool isIdle = !isWrapped && completedPosition == writePosition_;
+    const bool isIdle = !isWrapped && completedPosition == sendBufferStream.Position;
     if (isIdle && size <= length) {
-        writePosition_ = completedPosition = 0;
+        sendBufferStream.Position = completedPosition = 0;
     } else if (!isWrapped && size <= completedPosition) {
-        wrapPosition_ = std::exchange(writePosition_, 0);
+        wrapPosition_ = std::exchange(sendBufferStream.Position, 0);
     } else {
         sendBufferArray = std::make_shared<Bytes>(std::max({kFirstSize, length, size}));
-        writePosition_ = completedPosition = wrapPosition_ = 0;
+        sendBufferStream.Position = completedPosition = wrapPosition_ = 0;
     }
 }
 

@@ -16,7 +16,10 @@ private:
     void InitBufferSize(int size);
 
     std::shared_ptr<Bytes> sendBufferArray;
-    int writePosition_ = 0;
+    /// Writes into the array: the next frame goes at its position.
+    struct {
+        int Position = 0;
+    } sendBufferStream;
     /// Where the sent frames end and the waiting ones begin.
     int completedPosition = 0;
     /// While frames wait on both sides of a wrap, where the older ones end; else 0.
