@@ -34,15 +34,16 @@ std::string Utf8(const Bytes& bytes) {
 
 /// None when nothing readable is stored; what cannot be read is deleted.
 std::optional<QZAccount> StoredAppleAccount() {
-    const std::string json = Preferences::GetString(QZAccountManager::kAppleAccountKey);
-    if (json.empty()) return std::nullopt;
+    const std::string text = Preferences::GetString(QZAccountManager::kAppleAccountKey);
+    if (text.empty()) return std::nullopt;
     try {
-        return FromJson<QZAccount>(Json::Parse(json));
+        // The account is stored as an object; anything else, a JSON null among them, holds no account.
+        if (const Json json = Json::Parse(text); json.IsObject()) return FromJson<QZAccount>(json);
     } catch (const JsonException&) {
         // The text is not logged: it holds the Apple tokens.
-        Preferences::DeleteKey(QZAccountManager::kAppleAccountKey);
-        return std::nullopt;
     }
+    Preferences::DeleteKey(QZAccountManager::kAppleAccountKey);
+    return std::nullopt;
 }
 
 }  // namespace

@@ -188,7 +188,8 @@ TEST_F(AccountManager, AnAppleSignInIsStoredForOnlyTheOwnerAndSignsInQuicklyUnti
 
 TEST_F(AccountManager, AnAppleQuickLoginWithoutAReadableAccountIsAnsweredAtOnce) {
     QZAppleAuthProxy::Instance()->Init({});
-    for (const char* stored : {"", "{not json"}) {
+    for (const char* stored : {"", "{not json", "null", "[1,2]", R"({"IdToken":5})"}) {
+        SCOPED_TRACE(stored);
         Preferences::SetString("QZPrefsUserId", stored);
         answers.clear();
         manager.QuickLogin(QZAccountType::Apple, Record());
