@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/services/SignInServices.h"
 #include "runtime/json/JsonMapper.h"
+#include "runtime/text/Text.h"
 #include "sdk/QZSDKManager.h"
 #include "sdk/proxies/SignInProxies.h"
 
@@ -28,8 +29,9 @@ void PostAppleError(const QZAccountCallback& callback, AppleSignInService::Error
     Post(callback, code, std::nullopt, Value(error).ToString());
 }
 
+/// What is not UTF-8 becomes U+FFFD, so that the answer and the stored account hold the same text.
 std::string Utf8(const Bytes& bytes) {
-    return std::string(AsText(bytes));
+    return DecodeUtf8(AsText(bytes));
 }
 
 /// None when nothing readable is stored; what cannot be read is deleted.
