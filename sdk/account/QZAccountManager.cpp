@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/services/SignInServices.h"
 #include "runtime/json/JsonMapper.h"
+#include "runtime/text/Text.h"
 #include "sdk/QZSDKManager.h"
 #include "sdk/proxies/SignInProxies.h"
 
@@ -28,21 +29,23 @@ void PostAppleError(const QZAccountCallback& callback, AppleSignInService::Error
     Post(callback, code, std::nullopt, Value(error).ToString());
 }
 
+/// What is not UTF-8 becomes U+FFFD, so that the answer and the stored account hold the same text.
 std::string Utf8(const Bytes& bytes) {
-    return std::string(AsText(bytes));
+    return DecodeUtf8(AsText(bytes));
 }
 
 /// None when nothing readable is stored; what cannot be read is deleted.
 std::optional<QZAccount> StoredAppleAccount() {
-    const std::string json = Preferences::GetString(QZAccountManager::kAppleAccountKey);
-    if (json.empty()) return std::nullopt;
+    const std::string text = Preferences::GetString(QZAccountManager::kAppleAccountKey);
+    if (text.empty()) return std::nullopt;
     try {
-        return FromJson<QZAccount>(Json::Parse(json));
+        // The account is stored as an object; anything else, a JSON null among them, holds no account.
+        if (const Json json = Json::Parse(text); json.IsObject()) return FromJson<QZAccount>(json);
     } catch (const JsonException&) {
         // The text is not logged: it holds the Apple tokens.
-        Preferences::DeleteKey(QZAccountManager::kAppleAccountKey);
-        return std::nullopt;
     }
+    Preferences::DeleteKey(QZAccountManager::kAppleAccountKey);
+    return std::nullopt;
 }
 
 }  // namespace

@@ -188,7 +188,8 @@ TEST_F(AccountManager, AnAppleSignInIsStoredForOnlyTheOwnerAndSignsInQuicklyUnti
 
 TEST_F(AccountManager, AnAppleQuickLoginWithoutAReadableAccountIsAnsweredAtOnce) {
     QZAppleAuthProxy::Instance()->Init({});
-    for (const char* stored : {"", "{not json"}) {
+    for (const char* stored : {"", "{not json", "null", "[1,2]", R"({"IdToken":5})"}) {
+        SCOPED_TRACE(stored);
         Preferences::SetString("QZPrefsUserId", stored);
         answers.clear();
         manager.QuickLogin(QZAccountType::Apple, Record());
@@ -211,7 +212,7 @@ TEST_F(AccountManager, AppleFailuresAreAnsweredByTheirCodes) {
     apple->credential.isAppleId = false;
     manager.Login(QZAccountType::Apple, Record());
     Settle();
-    apple->credential = {.isAppleId = true, .user = "apple-6"};
+    apple->credential = {.isAppleId = true, .user = "apple-6", .identityToken = {'t', 0xFF}};
     manager.Login(QZAccountType::Apple, Record());
     Settle();
 
@@ -220,7 +221,8 @@ TEST_F(AccountManager, AppleFailuresAreAnsweredByTheirCodes) {
         ElementsAre(Answer{QZAccountErrCode::Cancel, {}, "Canceled", true},
                     Answer{QZAccountErrCode::Error, {}, "Failed", true},
                     Answer{QZAccountErrCode::Error, {}, "can not covert credential to IAppleIDCredential", true},
-                    Answer{QZAccountErrCode::Success, QZAccount{.UserId = "apple-6"}, "", true}));
+                    Answer{QZAccountErrCode::Success, QZAccount{.IdToken = "t\uFFFD", .UserId = "apple-6"}, "", true}));
+    EXPECT_EQ(FromJson<QZAccount>(Json::Parse(Preferences::GetString("QZPrefsUserId"))), answers.back().account);
 }
 
 TEST_F(AccountManager, ALineSignInAndALogoutDoNothing) {
