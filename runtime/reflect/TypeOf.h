@@ -230,7 +230,9 @@ T Value::As() const {
         for (const Value& item : *GetList()) items.push_back(item.As<typename T::value_type>());
         return items;
     } else {
-        if constexpr (std::is_constructible_v<T, std::nullptr_t>) {
+        // Only what takes none implicitly (callbacks, handles) reads none as empty; a plain struct whose first field
+        // could be built from a null pointer is no such type.
+        if constexpr (std::is_convertible_v<std::nullptr_t, T>) {
             if (IsNone()) return T(nullptr);
         }
         if (type_ != &TypeOf<T>()) ThrowNot(TypeOf<T>());

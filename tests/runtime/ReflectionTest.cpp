@@ -22,6 +22,12 @@ struct Label : Attribute {
     bool inherited;
 };
 
+struct Account {
+    QZ_STRUCT(Account, "Test.Account")
+    static void Describe(TypeBuilder<Account>&) {}
+    std::string name;
+};
+
 struct Price {
     QZ_STRUCT(Price, "Test.Price")
     static void Describe(TypeBuilder<Price>& type) {
@@ -129,6 +135,7 @@ TEST(Value, CastsOnlyWhereNothingIsLost) {
     EXPECT_THROW(Value(1.5).As<int>(), InvalidCastException);
     EXPECT_THROW(Value("1").As<int>(), InvalidCastException);
     EXPECT_THROW(Value().As<bool>(), InvalidCastException);
+    EXPECT_THROW(Value().As<Account>(), InvalidCastException);
 
     const auto item = New<Item>();
     EXPECT_EQ(Value(item).As<INamed*>(), item.get());
