@@ -3,6 +3,7 @@
 #include "client/config/ConfigUpdateController.h"
 #include "client/config/HttpSignUtility.h"
 #include "engine/net/Network.h"
+#include "engine/net/WebSocket.h"
 #include "frame/core/event/EventCenter.h"
 #include "frame/core/model/InstanceManager.h"
 #include "runtime/Clock.h"
@@ -17,12 +18,26 @@ namespace {
 
 using testing::HasSubstr;
 
+constexpr std::string_view kEncryptKey = "k3y";
+
+/// A game-server frame's message, as the client scrambles it before sending.
+void Scramble(Bytes& frame) {
+    for (std::size_t i = 2; i < frame.size(); ++i) frame[i] ^= kEncryptKey[(i - 2) % kEncryptKey.size()];
+    for (std::size_t i = 2; i + 1 < frame.size(); i += 2) std::swap(frame[i], frame[i + 1]);
+}
+
+void Unscramble(Bytes& frame) {
+    for (std::size_t i = 2; i + 1 < frame.size(); i += 2) std::swap(frame[i], frame[i + 1]);
+    for (std::size_t i = 2; i < frame.size(); ++i) frame[i] ^= kEncryptKey[(i - 2) % kEncryptKey.size()];
+}
+
 /// The sample's servers, with settings of their own, and a client that asks the file service for its version record.
 class SampleServer : public test::FrameworkTest {
 protected:
     void SetUp() override {
         const Json settings = Json::Parse(ReadTextFile(QZ_SOURCE_DIR "/sample/server/settings.json"));
         for (const char* port : {"fileServicePort", "cdnPort", "gamePort"}) settings.Set(port, 0);
+        settings.Set("encryptKey", std::string(kEncryptKey));
         settings.Set("cdnFolder", state / "cdn");
         settings.Set("signKeyFile", state / "secret/sign-key.txt");
         settings.Set("certificateFile", state / "secret/certificate.pem");
@@ -106,6 +121,34 @@ TEST_F(SampleServer, RefusesAWrongKeyAndAReplayedSignature) {
     body.Set("sign", HttpSignUtility::EncryptMD5_32(
                          Format("app_id=10001&nonce=1234&ts={0}&key={1}", body["ts"], HttpSignUtility::httpSignKey())));
     EXPECT_THAT(Post(body), HasSubstr(R"("code": 404)"));
+}
+
+TEST_F(SampleServer, TheGameServerGreetsALoginInScrambledFrames) {
+    engine::WebSocket socket;
+    std::stop_source stop;
+    std::optional<engine::WebSocket::Failure> connected, sent, received;
+    socket.Connect(addresses["game"].AsText(), stop.get_token(), [&](const auto& failure) { connected = failure; });
+    ASSERT_TRUE(StepUntil([&] { return connected.has_value(); }, 0.01));
+    ASSERT_EQ(*connected, std::nullopt);
+
+    // Message 1, LoginRequest with the name "Ann".
+    Bytes frame{0, 1, 0x0A, 3, 'A', 'n', 'n'};
+    Scramble(frame);
+    socket.Send(frame, [&](const auto& failure) { sent = failure; });
+    Bytes reply(4096);
+    int count = 0;
+    socket.Receive(reply, [&](const auto& failure, const engine::WebSocket::Fragment& fragment) {
+        received = failure;
+        count = fragment.count;
+    });
+    ASSERT_TRUE(StepUntil([&] { return received.has_value(); }, 0.01));
+    EXPECT_EQ(*sent, std::nullopt);
+    ASSERT_EQ(*received, std::nullopt);
+    reply.resize(count);
+    Unscramble(reply);
+    ASSERT_GE(reply.size(), 2u);
+    EXPECT_EQ(reply[0] * 256 + reply[1], 2);
+    EXPECT_THAT(std::string(AsText(reply)), HasSubstr("Hello, Ann!"));
 }
 
 }  // namespace
