@@ -241,6 +241,11 @@ class TlsServer(http.server.ThreadingHTTPServer):
         with self.context.wrap_socket(request, server_side=True) as connection:
             super().finish_request(connection, client_address)
 
+    def handle_error(self, request, client_address):
+        # A client that leaves, or does not trust the certificate, is no fault of ours.
+        if not isinstance(sys.exc_info()[1], (ssl.SSLError, ConnectionError)):
+            super().handle_error(request, client_address)
+
 
 def serve(server):
     threading.Thread(target=server.serve_forever, daemon=True).start()
