@@ -1,6 +1,7 @@
 #include "tools/release/ReleaseBuilder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -45,11 +46,17 @@ std::string Required(const std::map<std::string, std::string>& entries, const st
     return entry->second;
 }
 
-/// A name that becomes part of a file name on the CDN and on the player's device.
+/// A name that becomes part of a file name and of a URL, on the CDN and on the player's device.
 void CheckName(const std::string& name, const std::string& what) {
-    const bool isSafe = !name.empty() && name != "." && name != ".." &&
-                        name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
-    if (!isSafe) throw ArgumentException(Format("{0} \"{1}\" cannot be part of a file name", what, name));
+    const bool isSafe = !name.empty() && name != "." && name != ".." && std::ranges::all_of(name, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
+    });
+    if (!isSafe) {
+        throw ArgumentException(
+            Format("{0} \"{1}\" cannot be part of a file name: use letters, digits, \".\", "
+                   "\"_\" and \"-\"",
+                   what, name));
+    }
 }
 
 bool LiesAt(const std::string& file, const std::string& path) {
