@@ -71,7 +71,12 @@ TEST_F(Heartbeat, SendsAfterTwoSecondsAndThenAboutEveryElevenAndSetsTheServerClo
     ASSERT_TRUE(StepUntil([&] { return model->LastReceiveHeartbeatTime > 0; }, 0));
     EXPECT_EQ(model->RTT, 0);
     EXPECT_EQ(date->GetServerTimestampUtc(), GamePeer::kServerTime);
-    StepFor(22.5);
+    // Each reply is awaited with game time standing still, so that a slow peer cannot let the time-out run out.
+    for (int request = 0; request < 2; ++request) {
+        const double repliedAt = model->LastReceiveHeartbeatTime;
+        ASSERT_TRUE(StepToRequest());
+        ASSERT_TRUE(StepUntil([&] { return model->LastReceiveHeartbeatTime != repliedAt; }, 0));
+    }
     EXPECT_THAT(sentAt, testing::ElementsAre(3, 14, 25));
     EXPECT_TRUE(disconnectedAt.empty());
 }
