@@ -76,6 +76,19 @@ TEST_F(PopupTest, PrioritiesOrderTheLayerTheBlurShowsTheStageAndOneTapClosesOne)
     EXPECT_THAT(Corner(), IsColor("red"));
 }
 
+TEST_F(PopupTest, ABlurredPopUpBelowTheShownBlurLeavesItWhereItIs) {
+    const auto placeOf = [](const Ref<GameObject>& object) { return object->GetTransform()->SiblingIndex(); };
+    const auto top = Card(5, true);
+    const auto below = Card(0, true);
+    EXPECT_EQ(Layer()->getPanelList(), (std::vector{below, top}));
+    EXPECT_EQ(placeOf(Layer()->BlurBG()) + 1, placeOf(top->layout_GameObject));
+    EXPECT_LT(placeOf(below->layout_GameObject), placeOf(Layer()->BlurBG()));
+
+    top->Dispose();
+    EXPECT_TRUE(Layer()->BlurBG()->ActiveSelf());
+    EXPECT_EQ(placeOf(Layer()->BlurBG()) + 1, placeOf(below->layout_GameObject));
+}
+
 TEST_F(PopupTest, RemovalsReportTheNewTopAndAnEmptyLayer) {
     std::string said;
     Layer()->PopToTopCallBack += [&](const auto&) { said += "top "; };
