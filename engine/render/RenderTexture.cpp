@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
+#include <atomic>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/gpu/Gpu.h"
@@ -46,6 +47,24 @@ void RequireComplete(const Texture& texture) {
 }  // namespace
 
 std::shared_ptr<RenderTexture> RenderTexture::active;
+
+namespace {
+
+std::atomic<int> liveCount = 0;
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {
+    ++liveCount;
+}
+
+RenderTexture::~RenderTexture() {
+    --liveCount;
+}
+
+int RenderTexture::LiveCount() {
+    return liveCount;
+}
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
     auto& idle = Pool::Get().idle;

@@ -20,7 +20,11 @@ public:
     /// What Texture2D::ReadPixels reads; none is the screen.
     static std::shared_ptr<RenderTexture> active;
 
-    RenderTexture(int width, int height) : Texture(width, height) {}
+    RenderTexture(int width, int height);
+    ~RenderTexture() override;
+
+    /// How many are in memory, in the pool or out of it.
+    static int LiveCount();
 
     Rect Area() const { return Rect::FromMinMax({}, size_); }
     void Clear(Color color);

@@ -64,10 +64,19 @@ RenderLastFrameFeature::RenderPass::RenderPass(const Setting& featureSettings) :
 
 void RenderLastFrameFeature::RenderPass::Execute(RenderContext& context) {
     if (!_staticEnable) return;
+    try {
+        Run(context);
+    } catch (const std::exception& error) {
+        // Named as the pass's work is named in a frame capture.
+        throw InvalidOperationException(setting.textureName + "_renderPass: " + error.what());
+    }
+}
+
+void RenderLastFrameFeature::RenderPass::Run(RenderContext& context) {
     RenderTexture& target = context.ColorTarget();
     if (std::exchange(enableGrabLastFrame, false)) {
         screenCopy_ = RenderTexture::GetTemporary(target.Width(), target.Height());
-        screenCopy_->SetName("_ScreenCopyTexture");
+        screenCopy_->SetName(screenCopyID);
         Blit(target, *screenCopy_);
     } else if (screenCopy_) {
         Shader::Globals().Set(kSourceTexture, screenCopy_);

@@ -51,7 +51,11 @@ private:
         void DropCopy();
 
     private:
+        void Run(engine::RenderContext& context);
+
         const Setting& setting;
+        /// The engine knows a texture by its name.
+        const std::string screenCopyID = "_ScreenCopyTexture";
         /// Held for as long as the freeze lasts.
         std::shared_ptr<engine::RenderTexture> screenCopy_;
     };

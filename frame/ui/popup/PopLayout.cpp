@@ -168,20 +168,20 @@ void PopLayout::Dispose() {
 
 void PopLayout::AddNotifyLoadedCB(Listener cb) {
     if (!cb) return;
-    if (IsInited) return RunLoadedCallback("AddNotifyLoadedCB", cb);
+    if (IsInited) return RunLoadedCallback(" AddNotifyLoadedCB cb() Exception:", cb);
     _loadedCallback += std::move(cb);
 }
 
 void PopLayout::NotifyLoaded() {
-    if (_loadedCallback) RunLoadedCallback("NotifyLoaded", _loadedCallback);
+    if (_loadedCallback) RunLoadedCallback(" NotifyLoaded cb() Exception:", _loadedCallback);
 }
 
-void PopLayout::RunLoadedCallback(std::string_view caller, const Listener& callback) {
+void PopLayout::RunLoadedCallback(std::string_view failure, const Listener& callback) {
     const auto self = Shared(this);
     try {
         callback(self);
     } catch (const std::exception& error) {
-        const std::string text = Format("PopLayout {0} {1} cb() Exception:{2}", Name, caller, error.what());
+        const std::string text = "PopLayout " + Name + std::string(failure) + error.what();
         Log::Error(text);
         if (!DisposeWhenLoadedError) return;
         Dispose();

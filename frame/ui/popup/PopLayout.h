@@ -190,7 +190,8 @@ private:
     Ref<PopManager> DefaultLayer() const;
     void OnPanelLoaded(const Ref<UIPanel>& panel, const Ref<engine::GameObject>& content);
     void OnPanelLoadFailed();
-    void RunLoadedCallback(std::string_view caller, const Listener& callback);
+    /// `failure` is the text that the log puts between the name and the message.
+    void RunLoadedCallback(std::string_view failure, const Listener& callback);
 
     Event<const std::shared_ptr<PopLayout>&> _loadedCallback;
     bool is_fake_hide = false;

@@ -31,8 +31,10 @@ void BlurBGBehaviour::BlurBG() {
     const Ref<GameObject> object = GetGameObject();
     object->SetActive(false);
     canvasCache.clear();
-    const ScopeExit restore([&] {
+    // Each camera is drawn as the component's own, which Show and Hide must find unchanged afterwards.
+    const ScopeExit restore([&, ownCamera = blurBG->targetCameraObj] {
         EnableCachedCanvases(true);
+        if (blurBG) blurBG->targetCameraObj = ownCamera;
         if (object) object->SetActive(true);
     });
 

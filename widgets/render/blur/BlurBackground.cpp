@@ -18,6 +18,11 @@ void BlurBackground::Describe(TypeBuilder<BlurBackground>& type) {
     type.Field("backupTexture", &BlurBackground::backupTexture);
 }
 
+void BlurBackground::Awake() {
+    QZBehaviour::Awake();
+    m_tfTextureBlur = GetTransform();
+}
+
 void BlurBackground::Init() {
     if (customParam) return;
     blurSize = 2;
@@ -91,7 +96,7 @@ void BlurBackground::UnBlur() {
 }
 
 void BlurBackground::StandIn(bool shown) {
-    GetGameObject()->SetActive(shown);
+    m_tfTextureBlur->GetGameObject()->SetActive(shown);
     if (targetCameraObj) targetCameraObj->SetActive(!shown);
 }
 

@@ -42,6 +42,7 @@ public:
     void Hide() { StandIn(false); }
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
     void OnDiscard() override { BlurBackground::OnDestroy(); }
 
@@ -50,6 +51,7 @@ private:
     void Capture(const Ref<engine::Camera>& camera);
     void StandIn(bool shown);
 
+    Ref<engine::Transform> m_tfTextureBlur;
     BlurComplete m_delegateBlurComplete;
     Value m_param;
     std::shared_ptr<engine::RenderTexture> m_renderTexture;

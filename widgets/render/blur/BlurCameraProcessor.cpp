@@ -6,9 +6,10 @@ using namespace engine;
 
 void BlurOverlayCameraProcessor::Start() {
     cam = GetComponent<Camera>();
-    if (!cam) return;
-    origCameraRenderType = cam->renderType;
-    origEnablePostEffect = cam->renderPostProcessing;
+    cammeraData = cam;
+    if (!cammeraData) return;
+    origCameraRenderType = cammeraData->renderType;
+    origEnablePostEffect = cammeraData->renderPostProcessing;
 }
 
 void BlurOverlayCameraProcessor::OnPreRenderBlur(const Ref<Camera>& /*camera*/) {
@@ -20,9 +21,9 @@ void BlurOverlayCameraProcessor::OnPostRenderBlur(const Ref<Camera>& /*camera*/)
 }
 
 void BlurOverlayCameraProcessor::Configure(CameraRenderType renderType, bool postEffect, ClearMode clearMode) {
-    if (!cam || origCameraRenderType != CameraRenderType::Overlay) return;
-    cam->renderType = renderType;
-    if (origEnablePostEffect) cam->renderPostProcessing = postEffect;
+    if (!cam || !cammeraData || origCameraRenderType != CameraRenderType::Overlay) return;
+    cammeraData->renderType = renderType;
+    if (origEnablePostEffect) cammeraData->renderPostProcessing = postEffect;
     cam->clearMode = clearMode;
 }
 

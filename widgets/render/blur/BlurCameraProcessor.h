@@ -33,6 +33,8 @@ private:
     void Configure(engine::CameraRenderType renderType, bool postEffect, engine::ClearMode clearMode);
 
     Ref<engine::Camera> cam;
+    /// Where the render-pipeline settings of `cam` are kept, which in this engine is the camera itself.
+    Ref<engine::Camera> cammeraData;
     engine::CameraRenderType origCameraRenderType = engine::CameraRenderType::Base;
     bool origEnablePostEffect = false;
     engine::ClearMode origClearFlags = engine::ClearMode::Color;

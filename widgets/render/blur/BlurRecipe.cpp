@@ -19,10 +19,6 @@ const std::shared_ptr<Material>& BlurRecipe::BlurMaterial() {
     return m_blurMaterial;
 }
 
-void BlurRecipe::DestroyMaterial() {
-    DestroyImmediate(std::exchange(m_blurMaterial, nullptr));
-}
-
 Vector2Int BlurRecipe::ReducedScreenSize() const {
     return {std::max(Screen::Get().Width() >> Shift(), 1), std::max(Screen::Get().Height() >> Shift(), 1)};
 }
@@ -42,21 +38,22 @@ void BlurRecipe::GiveBack(std::shared_ptr<RenderTexture>& texture) {
     RenderTexture::ReleaseTemporary(std::exchange(texture, nullptr));
 }
 
-void BlurRecipe::RunPasses(const Texture& source, RenderTexture& swap, RenderTexture& result) {
-    const std::shared_ptr<Material> material = BlurMaterial();
-    if (!material) throw InvalidOperationException("There is no blur shader");
+void BlurRecipe::RunPasses(Material& material, const Texture& source, RenderTexture& swap,
+                           RenderTexture& result) const {
     for (int i = 0; i < blurIterations; ++i) {
         const float offset = std::ldexp(blurSize, -Shift()) + static_cast<float>(i);
-        material->SetVector("_Parameter", {offset, -offset, 0, 0});
-        Blit(i == 0 ? source : result, swap, material.get(), 1);
-        Blit(swap, result, material.get(), 2);
+        material.SetVector("_Parameter", {offset, -offset, 0, 0});
+        Blit(i == 0 ? source : result, swap, &material, 1);
+        Blit(swap, result, &material, 2);
     }
 }
 
 void BlurRecipe::RunPasses(const Texture& source, RenderTexture& result) {
+    const std::shared_ptr<Material> material = BlurMaterial();
+    if (!material) throw InvalidOperationException("There is no blur shader");
     std::shared_ptr<RenderTexture> swap = TakeTexture({result.Width(), result.Height()});
     const ScopeExit giveBack([&] { GiveBack(swap); });
-    if (swap) RunPasses(source, *swap, result);
+    if (swap) RunPasses(*material, source, *swap, result);
 }
 
 }  // namespace qz

@@ -29,16 +29,16 @@ protected:
     void UseDefaultShader();
     /// Made at the first call that has a shader; none before.
     const std::shared_ptr<engine::Material>& BlurMaterial();
-    void DestroyMaterial();
 
     engine::Vector2Int ReducedScreenSize() const;
     /// A temporary texture, cleared to black. A failure is logged and gives none.
     static std::shared_ptr<engine::RenderTexture> TakeTexture(engine::Vector2Int size);
     static void GiveBack(std::shared_ptr<engine::RenderTexture>& texture);
 
-    /// Blurs `source` into `result`, which may be the same, by way of `swap`. Throws without a material.
-    void RunPasses(const engine::Texture& source, engine::RenderTexture& swap, engine::RenderTexture& result);
-    /// The same by way of a temporary texture.
+    /// Blurs `source` into `result`, which may be the same, by way of `swap`.
+    void RunPasses(engine::Material& material, const engine::Texture& source, engine::RenderTexture& swap,
+                   engine::RenderTexture& result) const;
+    /// The same with the material of BlurMaterial, by way of a temporary texture. Throws without a material.
     void RunPasses(const engine::Texture& source, engine::RenderTexture& result);
 
 private:

@@ -29,7 +29,8 @@ void BlurStageBackground::Blur(const Ref<Camera>& cam) {
     RunPasses(*capture, *capture);
     RenderTexture::active = capture;
     m_rawTexture->ReadPixels(capture->Area());
-    GetComponent<RawImage>()->SetTexture(m_rawTexture);
+    m_rawTexture->filterMode = FilterMode::Bilinear;
+    m_tfTextureBlur->GetComponent<RawImage>()->SetTexture(m_rawTexture);
 }
 
 }  // namespace qz

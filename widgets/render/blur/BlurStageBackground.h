@@ -20,9 +20,11 @@ public:
     void Blur(const Ref<engine::Camera>& cam);
 
 protected:
+    void Awake() override { m_tfTextureBlur = GetTransform(); }
     void OnDestroy() override { engine::DestroyImmediate(m_rawTexture); }
 
 private:
+    Ref<engine::Transform> m_tfTextureBlur;
     std::shared_ptr<engine::Texture2D> m_rawTexture;
 };
 

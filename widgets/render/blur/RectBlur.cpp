@@ -95,7 +95,12 @@ void RectBlur::BlurBG() {
     if (!texture()) return;
     _texture->filterMode = FilterMode::Bilinear;
     if (!blurMaterial()) return Log::Error("BlurBackground blur(cameraRenderTexture) blurMaterial is null ");
-    if (swapTexture()) RunPasses(*_texture, *_swapTexture, *_texture);
+    if (swapTexture()) RunPasses(*_blurMaterial, *_texture, *_swapTexture, *_texture);
+}
+
+const std::shared_ptr<Material>& RectBlur::blurMaterial() {
+    if (!_blurMaterial && blurShader) _blurMaterial = New<Material>(blurShader);
+    return _blurMaterial;
 }
 
 const std::shared_ptr<RenderTexture>& RectBlur::texture() {
@@ -125,7 +130,7 @@ const Ref<RawImage>& RectBlur::rawImage() {
 void RectBlur::OnDestroy() {
     ReleaseTexture();
     ReleaseSwapTexture();
-    DestroyMaterial();
+    DestroyImmediate(std::exchange(_blurMaterial, nullptr));
 }
 
 }  // namespace qz

@@ -33,7 +33,8 @@ public:
     void ReleaseTexture();
     void ReleaseSwapTexture() { GiveBack(_swapTexture); }
     const Ref<engine::RawImage>& rawImage();
-    const std::shared_ptr<engine::Material>& blurMaterial() { return BlurMaterial(); }
+    /// Made from the shader at the first call that has one.
+    const std::shared_ptr<engine::Material>& blurMaterial();
 
 protected:
     void Start() override;
@@ -50,6 +51,7 @@ private:
     bool isRefreshing_ = false;
     bool _updateFlag = false;
     Ref<engine::RawImage> _rawImage;
+    std::shared_ptr<engine::Material> _blurMaterial;
     std::shared_ptr<engine::RenderTexture> _texture;
     std::shared_ptr<engine::RenderTexture> _swapTexture;
     std::vector<Ref<engine::Canvas>> canvasCache;
