@@ -1,0 +1,63 @@
+#include "sample/game/LoginView.h"
+
+#include "client/config/ConfigModel.h"
+#include "frame/core/log/Log.h"
+#include "frame/core/model/InstanceManager.h"
+#include "sample/game/Edition.h"
+#include "sample/game/LoginMessages.h"
+
+namespace game {
+
+using qz::InstanceManager;
+using qz::NetworkType;
+
+void LoginView::Start() {
+    QZViewBehaviour::Start();
+    background->SetColor(kEdition.background);
+    version->SetText("Version " + std::string(kEdition.version));
+
+    const std::string& address = InstanceManager::GetModel<qz::ConfigModel>()->socketUrl;
+    if (address.empty()) {
+        status->SetText("No game server is configured");
+        return;
+    }
+    status->SetText("Connecting to the game server...");
+    InstanceManager::GetModel<qz::NetworkModel>()->RegistMessage(LoginMessages());
+    network = InstanceManager::GetController<qz::NetworkController>();
+    network->OnConnectCallback += {this, &LoginView::OnConnected};
+    network->OnDisConnectCallback += {this, &LoginView::OnDisconnected};
+    network->OnMessageCallback += {this, &LoginView::OnMessage};
+    network->ConnectNet(NetworkType::Main, address);
+}
+
+void LoginView::OnDestroy() {
+    // The connection belongs to the game, which may keep it for the next stage; only this view's listeners go.
+    if (network) {
+        network->OnConnectCallback -= {this, &LoginView::OnConnected};
+        network->OnDisConnectCallback -= {this, &LoginView::OnDisconnected};
+        network->OnMessageCallback -= {this, &LoginView::OnMessage};
+    }
+    QZViewBehaviour::OnDestroy();
+}
+
+void LoginView::OnConnected(NetworkType type) {
+    if (type != NetworkType::Main) return;
+    LoginRequest request;
+    request.set_player("guest");
+    request.set_version(std::string(kEdition.version));
+    network->SendMsg(NetworkType::Main, request);
+}
+
+void LoginView::OnDisconnected(NetworkType type) {
+    if (type == NetworkType::Main) status->SetText("The game server cannot be reached");
+}
+
+void LoginView::OnMessage(NetworkType /*type*/, const qz::MessageType& /*messageType*/,
+                          const std::shared_ptr<qz::IMessage>& message) {
+    if (const auto reply = std::dynamic_pointer_cast<LoginReply>(message)) {
+        qz::Log::Info("[LoginView] the server says: {0}", reply->greeting());
+        status->SetText(reply->greeting());
+    }
+}
+
+}  // namespace game
