@@ -42,9 +42,8 @@ void LoginView::OnDestroy() {
 
 void LoginView::OnConnected(NetworkType type) {
     if (type != NetworkType::Main) return;
-    LoginRequest request;
-    request.set_player("guest");
-    request.set_version(std::string(kEdition.version));
+    sample::LoginRequest request;
+    request.set_name("guest");
     network->SendMsg(NetworkType::Main, request);
 }
 
@@ -54,7 +53,7 @@ void LoginView::OnDisconnected(NetworkType type) {
 
 void LoginView::OnMessage(NetworkType /*type*/, const qz::MessageType& /*messageType*/,
                           const std::shared_ptr<qz::IMessage>& message) {
-    if (const auto reply = std::dynamic_pointer_cast<LoginReply>(message)) {
+    if (const auto reply = std::dynamic_pointer_cast<sample::LoginReply>(message)) {
         qz::Log::Info("[LoginView] the server says: {0}", reply->greeting());
         status->SetText(reply->greeting());
     }

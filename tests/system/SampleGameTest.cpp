@@ -115,8 +115,7 @@ TEST_P(SampleGame, ItsLoginStageShowsItsBuildAndTheGameServersAnswer) {
     ASSERT_THAT(LoadCode(), ElementsAre("Success"));
     RenderPipeline::drawsFrames = true;
     ASSERT_TRUE(EnterStage(*this, *Type::Find("Game.Hotfix.LoginStage")));
-    const std::string greeting = Format("Welcome, guest ({0})", GetParam().version);
-    ASSERT_TRUE(StepUntil([&] { return Label("Status")->GetText() == greeting; })) << Label("Status")->GetText();
+    ASSERT_TRUE(StepUntil([&] { return Label("Status")->GetText() == "Hello, guest!"; })) << Label("Status")->GetText();
     EXPECT_EQ(Label("Version")->GetText(), Format("Version {0}", GetParam().version));
     Step();
     EXPECT_THAT(RenderTexture::OfScreen()->ReadBack()->GetPixel(20, 20), IsColor(GetParam().background));

@@ -1,7 +1,7 @@
 """A game server that only knows the login: it answers each LoginRequest (id 1) with a LoginReply (id 2).
 
-Prints "port N" once it listens on loopback. The bodies are protobuf, written and read here by hand: both messages
-are strings under field numbers, which is all that this needs.
+Prints "port N" once it listens on loopback. The bodies are protobuf, written and read here by hand: the request's
+name and the reply's greeting are both strings under field 1, which is all that this needs.
 """
 
 import asyncio
@@ -45,8 +45,7 @@ async def serve(socket, path=None):
     async for frame in socket:
         (message_id,) = struct.unpack(">H", frame[:2])
         if message_id == 1:
-            request = read_strings(frame[2:])
-            greeting = "Welcome, {} ({})".format(request.get(1, ""), request.get(2, ""))
+            greeting = "Hello, {}!".format(read_strings(frame[2:]).get(1, "player"))
             await socket.send(struct.pack(">H", 2) + string_field(1, greeting))
 
 
