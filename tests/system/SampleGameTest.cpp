@@ -30,7 +30,7 @@ void PrintTo(const Build& build, std::ostream* out) {
     *out << build.module;
 }
 
-const Build kBuilds[] = {{"game-v1", "1.0.1", "#1E3A8A"}, {"game-v2", "1.0.2", "#0F766E"}};
+const Build kBuilds[] = {{"game-v1", "1.0.0", "#1E3A8A"}, {"game-v2", "1.0.1", "#0F766E"}};
 
 constexpr const char* kHotfix = "Assets/AllRes/ASM/Hotfix/Game.Hotfix.dll.bytes";
 

@@ -2,6 +2,6 @@
 
 namespace game {
 
-const Edition kEdition{.version = "1.0.1", .background = qz::engine::Color::Parse("#1E3A8A")};
+const Edition kEdition{.version = "1.0.0", .background = qz::engine::Color::Parse("#1E3A8A")};
 
 }  // namespace game

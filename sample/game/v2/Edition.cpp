@@ -2,6 +2,6 @@
 
 namespace game {
 
-const Edition kEdition{.version = "1.0.2", .background = qz::engine::Color::Parse("#0F766E")};
+const Edition kEdition{.version = "1.0.1", .background = qz::engine::Color::Parse("#0F766E")};
 
 }  // namespace game
