@@ -12,6 +12,9 @@ public:
     static constexpr const char* kPanel = "Assets/Game/UI/LoginPanel";
 
     static void Describe(qz::TypeBuilder<LoginStage>& type);
+
+    /// Once its panel shows how the game server answered, or that it did not.
+    bool Stage_Loaded() const override;
 };
 
 }  // namespace game

@@ -17,10 +17,7 @@ void LoginView::Start() {
     version->SetText("Version " + std::string(kEdition.version));
 
     const std::string& address = InstanceManager::GetModel<qz::ConfigModel>()->socketUrl;
-    if (address.empty()) {
-        status->SetText("No game server is configured");
-        return;
-    }
+    if (address.empty()) return Answer("No game server is configured");
     status->SetText("Connecting to the game server...");
     InstanceManager::GetModel<qz::NetworkModel>()->RegistMessage(LoginMessages());
     network = InstanceManager::GetController<qz::NetworkController>();
@@ -48,15 +45,20 @@ void LoginView::OnConnected(NetworkType type) {
 }
 
 void LoginView::OnDisconnected(NetworkType type) {
-    if (type == NetworkType::Main) status->SetText("The game server cannot be reached");
+    if (type == NetworkType::Main) Answer("The game server cannot be reached");
 }
 
 void LoginView::OnMessage(NetworkType /*type*/, const qz::MessageType& /*messageType*/,
                           const std::shared_ptr<qz::IMessage>& message) {
     if (const auto reply = std::dynamic_pointer_cast<sample::LoginReply>(message)) {
         qz::Log::Info("[LoginView] the server says: {0}", reply->greeting());
-        status->SetText(reply->greeting());
+        Answer(reply->greeting());
     }
+}
+
+void LoginView::Answer(std::string text) {
+    status->SetText(std::move(text));
+    hasAnswer = true;
 }
 
 }  // namespace game

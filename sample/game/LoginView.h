@@ -19,6 +19,9 @@ public:
         type.Field("status", &LoginView::status, qz::BindObject("Status"));
     }
 
+    /// Whether the status line tells how the game server answered, or that there is none to ask.
+    bool HasAnswer() const { return hasAnswer; }
+
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -26,6 +29,7 @@ protected:
 private:
     void OnConnected(qz::NetworkType type);
     void OnDisconnected(qz::NetworkType type);
+    void Answer(std::string text);
     void OnMessage(qz::NetworkType type, const qz::MessageType& messageType,
                    const std::shared_ptr<qz::IMessage>& message);
 
@@ -33,6 +37,7 @@ private:
     qz::Ref<qz::engine::Text> version;
     qz::Ref<qz::engine::Text> status;
     std::shared_ptr<qz::NetworkController> network;
+    bool hasAnswer = false;
 };
 
 }  // namespace game

@@ -115,7 +115,8 @@ TEST_P(SampleGame, ItsLoginStageShowsItsBuildAndTheGameServersAnswer) {
     ASSERT_THAT(LoadCode(), ElementsAre("Success"));
     RenderPipeline::drawsFrames = true;
     ASSERT_TRUE(EnterStage(*this, *Type::Find("Game.Hotfix.LoginStage")));
-    ASSERT_TRUE(StepUntil([&] { return Label("Status")->GetText() == "Hello, guest!"; })) << Label("Status")->GetText();
+    // The stage enters once the answer shows.
+    EXPECT_EQ(Label("Status")->GetText(), "Hello, guest!");
     EXPECT_EQ(Label("Version")->GetText(), Format("Version {0}", GetParam().version));
     Step();
     EXPECT_THAT(RenderTexture::OfScreen()->ReadBack()->GetPixel(20, 20), IsColor(GetParam().background));
@@ -132,8 +133,7 @@ TEST_P(SampleGame, ItsLoginStageSaysWhenTheGameServerCannotBeReached) {
     InstanceManager::GetModel<ConfigModel>()->socketUrl = "ws://127.0.0.1:" + port + "/";
     ASSERT_THAT(LoadCode(), ElementsAre("Success"));
     ASSERT_TRUE(EnterStage(*this, *Type::Find("Game.Hotfix.LoginStage")));
-    EXPECT_TRUE(StepUntil([&] { return Label("Status")->GetText() == "The game server cannot be reached"; }))
-        << Label("Status")->GetText();
+    EXPECT_EQ(Label("Status")->GetText(), "The game server cannot be reached");
     logs.clear();
 }
 
