@@ -41,7 +41,7 @@ public:
 
     Event<> lowMemory;
     /// Raised by the code above the engine with the name of each stage of the game as it enters, for tools that
-    /// wait for one. The engine itself raises it never.
+    /// wait for one. The engine itself never raises it.
     Event<const std::string&> stageEntered;
     /// Raised once, after the components' OnApplicationQuit and before they are destroyed.
     Event<> quitting;
