@@ -14,6 +14,12 @@ int ParseCount(const std::string& text, int most = std::numeric_limits<int>::max
     throw ArgumentException(Format("\"{0}\" is not a number from 1 to {1}", text, most));
 }
 
+double ParseSeconds(const std::string& text) {
+    const std::optional<double> seconds = TryParse<double>(text);
+    if (seconds && *seconds > 0 && std::isfinite(*seconds)) return *seconds;
+    throw ArgumentException(Format("\"{0}\" is not a number of seconds above 0", text));
+}
+
 engine::Vector2Int ParseSize(const std::string& text) {
     const std::vector<std::string> sides = Split(text, "x");
     if (sides.size() != 2) throw ArgumentException(Format("\"{0}\" is not a size such as 720x1280", text));
@@ -44,6 +50,13 @@ Options Options::Parse(std::span<const std::string> arguments) {
             options.frames = ParseCount(value());
         else if (option == "--screenshot")
             options.screenshot = value();
+        else if (option == "--fresh")
+            options.fresh = true;
+        else if (option == "--until-stage") {
+            options.untilStage = value();
+            if (options.untilStage.empty()) throw ArgumentException("--until-stage needs the name of a stage");
+        } else if (option == "--timeout")
+            options.timeout = ParseSeconds(value());
         else
             throw ArgumentException("Unknown option " + option);
     }

@@ -39,6 +39,28 @@ void QuitWhenDue(std::optional<int> lastFrame) {
     if (!application.IsQuitRequested() && (interrupted || Time::FrameCount() == lastFrame)) application.Quit();
 }
 
+/// Quits with 0 in the frame after the one in which the stage entered: by then that frame has been drawn.
+void QuitOnceEntered(const std::string& stageName) {
+    const auto enteredFrame = std::make_shared<std::optional<int>>();
+    Application::Get().stageEntered += [enteredFrame, stageName](const std::string& entered) {
+        if (entered == stageName && !*enteredFrame) *enteredFrame = Time::FrameCount();
+    };
+    FrameLoop::On(Phase::Window) += [enteredFrame] {
+        Application& application = Application::Get();
+        if (*enteredFrame && Time::FrameCount() > **enteredFrame && !application.IsQuitRequested()) application.Quit();
+    };
+}
+
+void QuitWhenTimedOut(double seconds, const std::string& awaited) {
+    FrameLoop::On(Phase::Window) += [deadline = Time::Real() + seconds, seconds, awaited] {
+        Application& application = Application::Get();
+        if (application.IsQuitRequested() || Time::Real() < deadline) return;
+        const std::string what = awaited.empty() ? "" : ": the stage " + awaited + " has not entered";
+        std::cerr << "qz-player: timed out after " << seconds << " s" << what << '\n';
+        application.Quit(Options::kTimedOut);
+    };
+}
+
 void SaveScreenshot(const std::string& path) {
     const bool saved = Guarded([&] {
         RenderPipeline::DrawScreen();
@@ -53,7 +75,9 @@ int Play(const Options& options) {
     if (!options.caFile.empty() && !FileExists(options.caFile))
         throw FileNotFoundException("There is no file " + options.caFile);
     Network::SetTrustFile(options.caFile);
-    application.UseDataFolder(std::filesystem::absolute(options.data).lexically_normal());
+    const std::string data = std::filesystem::absolute(options.data).lexically_normal();
+    if (options.fresh) Application::ClearDataFolder(data);
+    application.UseDataFolder(data);
     if (options.size) Screen::Get().SetResolution(options.size->x, options.size->y);
 
     Window& window = Window::Get();
@@ -64,6 +88,8 @@ int Play(const Options& options) {
 
     CatchInterrupts();
     FrameLoop::On(Phase::Window) += [lastFrame = options.frames] { QuitWhenDue(lastFrame); };
+    if (!options.untilStage.empty()) QuitOnceEntered(options.untilStage);
+    if (options.timeout) QuitWhenTimedOut(*options.timeout, options.untilStage);
     if (!options.screenshot.empty()) application.quitting += [path = options.screenshot] { SaveScreenshot(path); };
     Package::LoadFirstScene();
     return FrameLoop::Run();

@@ -40,6 +40,12 @@ void Application::UseDataFolder(const std::string& folder) {
     CreateFolder(temporaryPath);
 }
 
+void Application::ClearDataFolder(const std::string& folder) {
+    RemoveFolder(Path::Combine(folder, "files"));
+    RemoveFolder(Path::Combine(folder, "cache"));
+    RemoveFile(Path::Combine(folder, "preferences.json"));
+}
+
 void Application::SetFocused(bool focused) {
     if (std::exchange(focused_, focused) == focused) return;
     GameObject::NotifyAll([focused](Component& component) { component.OnApplicationFocus(focused); });

@@ -36,8 +36,13 @@ public:
     std::string preferencesPath;
     /// Makes the writable places below one folder.
     void UseDataFolder(const std::string& folder);
+    /// Removes what UseDataFolder keeps in the folder, and nothing else of it.
+    static void ClearDataFolder(const std::string& folder);
 
     Event<> lowMemory;
+    /// Raised by the code above the engine with the name of each stage of the game as it enters, for tools that
+    /// wait for one. The engine itself never raises it.
+    Event<const std::string&> stageEntered;
     /// Raised once, after the components' OnApplicationQuit and before they are destroyed.
     Event<> quitting;
 

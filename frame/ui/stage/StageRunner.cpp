@@ -1,5 +1,6 @@
 #include "frame/ui/stage/StageRunner.h"
 
+#include "engine/platform/Application.h"
 #include "frame/assets/service/IAssetService.h"
 #include "frame/core/app/QZApplication.h"
 #include "frame/core/log/Log.h"
@@ -156,6 +157,8 @@ void StageRunner::NotifyEnterStage(Ref<IStage> stage) {
     if (!stage) return;
     stage->Enter();
     if (StageEnterCallBack) StageEnterCallBack(stage);
+    if (const Ref<BaseStage> entered = Cast<BaseStage>(stage))
+        engine::Application::Get().stageEntered(entered->stageName);
 }
 
 void StageRunner::NotifyLeaveStage(Ref<IStage> stage) {

@@ -2,6 +2,7 @@
 
 #include "runtime/io/File.h"
 #include "runtime/text/Text.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestContent.h"
@@ -97,11 +98,56 @@ TEST_F(Player, SaysInOneLineWhyItCannotRun) {
 }
 
 TEST_F(Player, AnswersAWrongCommandLineWithItsUsage) {
-    for (const char* options : {"--size 0x5", "--size wide", "--frames", "--frames -1", "--fast"}) {
+    for (const char* options : {"--size 0x5", "--size wide", "--frames", "--frames -1", "--fast", "--timeout 0",
+                                "--timeout soon", "--until-stage"}) {
         ChildProcess player(Command(options));
         EXPECT_EQ(player.Wait(), 2) << options;
         EXPECT_THAT(player.Output(), HasSubstr("usage: qz-player"));
     }
+}
+
+TEST_F(Player, StartsFreshWithoutTouchingWhatIsNotItsOwn) {
+    const std::string data = folder / "played";
+    RunProgram(Command("--headless --frames 2"));
+    WriteAtomically(data + "/files/old.txt", "an earlier run's");
+    WriteAtomically(data + "/keep.txt", "someone else's");
+    WriteAtomically(data + "/preferences.json", R"({"Setting.Language": 7})");
+
+    RunProgram(Command("--headless --frames 2"));
+    EXPECT_TRUE(FileExists(data + "/files/old.txt"));
+    RunProgram(Command("--headless --frames 2 --fresh"));
+    EXPECT_FALSE(FileExists(data + "/files/old.txt"));
+    EXPECT_TRUE(FileExists(data + "/keep.txt"));
+    EXPECT_FALSE(FileExists(data + "/preferences.json"));
+}
+
+/// A package whose first scene starts the framework and shows the stage "Hall", with the code for that preloaded.
+class StagedPlayer : public Player {
+protected:
+    StagedPlayer() {
+        TestContent()
+            .AddShellContent()
+            .Add("scene/Start.scene.json", R"({"Starter": {"Staging.StageStarter": {"stageName": "Hall"}}})")
+            .Set("firstScene", "scene/Start")
+            .PackTo(package);
+    }
+
+    ChildProcess Play(std::string_view options) const {
+        return ChildProcess(Command(options), {.environment = {"LD_PRELOAD=" QZ_BINARY_DIR "/modules/stage-entry.so"}});
+    }
+};
+
+TEST_F(StagedPlayer, EndsOnceTheAwaitedStageHasEnteredAndBeenDrawn) {
+    ChildProcess player = Play("--headless --until-stage Hall --timeout 60");
+    EXPECT_EQ(player.Wait(), 0) << player.Output();
+    EXPECT_TRUE(FileExists(shot));
+}
+
+TEST_F(StagedPlayer, FailsWhenTheAwaitedStageHasNotEnteredInTime) {
+    ChildProcess player = Play("--headless --until-stage Lobby --timeout 1.5");
+    EXPECT_EQ(player.Wait(), 3);
+    EXPECT_THAT(player.Output(), HasSubstr("qz-player: timed out after 1.5 s: the stage Lobby has not entered"));
+    EXPECT_TRUE(FileExists(shot));
 }
 
 }  // namespace

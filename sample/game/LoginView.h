@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "frame/net/game/NetworkController.h"
+#include "frame/ui/view/QZViewBehaviour.h"
+
+namespace game {
+
+/// The login panel: shows which build of the game this is, connects to the game server and shows its answer.
+class LoginView : public qz::QZViewBehaviour {
+    QZ_TYPE(LoginView, qz::QZViewBehaviour, "Game.Hotfix.LoginView")
+
+public:
+    static void Describe(qz::TypeBuilder<LoginView>& type) {
+        type.Mark(qz::EnableAttributeBinding());
+        type.Field("background", &LoginView::background, qz::BindObject("Background"));
+        type.Field("version", &LoginView::version, qz::BindObject("Version"));
+        type.Field("status", &LoginView::status, qz::BindObject("Status"));
+    }
+
+    /// Whether the status line tells how the game server answered, or that there is none to ask.
+    bool HasAnswer() const { return hasAnswer; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnConnected(qz::NetworkType type);
+    void OnDisconnected(qz::NetworkType type);
+    void Answer(std::string text);
+    void OnMessage(qz::NetworkType type, const qz::MessageType& messageType,
+                   const std::shared_ptr<qz::IMessage>& message);
+
+    qz::Ref<qz::engine::Image> background;
+    qz::Ref<qz::engine::Text> version;
+    qz::Ref<qz::engine::Text> status;
+    std::shared_ptr<qz::NetworkController> network;
+    bool hasAnswer = false;
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "sample/game/Edition.h"
+
+namespace game {
+
+const Edition kEdition{.version = "1.0.1", .background = qz::engine::Color::Parse("#0F766E")};
+
+}  // namespace game
