@@ -11,6 +11,7 @@
 #include "engine/ui/text/Text.h"
 #include "frame/core/app/SplashBehaviour.h"
 #include "frame/core/app/SystemManager.h"
+#include "frame/core/binding/BindObject.h"
 #include "frame/core/log/Log.h"
 #include "frame/core/model/InstanceManager.h"
 #include "frame/ui/dialog/DialogUtils.h"
@@ -84,11 +85,13 @@ void LoadingStage::OnHotfixAssemblyLoaded(const Module* /*assembly*/) {
 }
 
 void LoadingUIBehaviour::Describe(TypeBuilder<LoadingUIBehaviour>& type) {
-    type.Field("textTip", &LoadingUIBehaviour::textTip);
-    type.Field("updateSlider", &LoadingUIBehaviour::updateSlider);
-    type.Field("textPercent", &LoadingUIBehaviour::textPercent);
-    type.Field("updateGo", &LoadingUIBehaviour::updateGo);
-    type.Field("textUpdateContent", &LoadingUIBehaviour::textUpdateContent);
+    // The panel's objects, by their paths in it.
+    type.Mark(EnableAttributeBinding());
+    type.Field("textTip", &LoadingUIBehaviour::textTip, BindObject("Foot/Tip"));
+    type.Field("updateSlider", &LoadingUIBehaviour::updateSlider, BindObject("Foot/Bar"));
+    type.Field("textPercent", &LoadingUIBehaviour::textPercent, BindObject("Foot/Percent"));
+    type.Field("updateGo", &LoadingUIBehaviour::updateGo, BindObject("Notes"));
+    type.Field("textUpdateContent", &LoadingUIBehaviour::textUpdateContent, BindObject("Notes/Content"));
 }
 
 void LoadingUIBehaviour::Start() {
