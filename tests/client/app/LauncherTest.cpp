@@ -1,0 +1,270 @@
+#include <thread>
+
+#include "client/app/AppClientController.h"
+#include "client/app/CheckResourceUpdateController.h"
+#include "client/app/GameLauncherSystem.h"
+#include "client/config/ConfigModel.h"
+#include "client/config/HttpSignUtility.h"
+#include "client/lang/LangManager.h"
+#include "client/launcher/LoadingStage.h"
+#include "client/update/ResourceUpdateDownloader.h"
+#include "engine/assets/Package.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Text.h"
+#include "frame/core/app/QZApplication.h"
+#include "frame/core/event/EventCenter.h"
+#include "frame/core/log/LogStorage.h"
+#include "frame/core/model/InstanceManager.h"
+#include "frame/core/scene/GameObjectList.h"
+#include "frame/core/service/Services.h"
+#include "frame/net/game/NetworkController.h"
+#include "frame/ui/dialog/UIOverlay.h"
+#include "frame/ui/popup/PopManager.h"
+#include "frame/ui/stage/IStageRunner.h"
+#include "runtime/io/File.h"
+#include "runtime/text/Format.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/TestContent.h"
+#include "tests/support/User.h"
+#include "widgets/misc/GameContext.h"
+
+namespace qz {
+namespace {
+
+using engine::LogType;
+using test::HttpResponse;
+
+/// The shell's own first scene, with a file service on loopback whose version record asks for nothing.
+class Launcher : public test::EngineTest {
+protected:
+    void SetUp() override {
+        const Json release = Json::Object({{"loginURL", "http://127.0.0.1:1/login"},
+                                           {"gateURL", "ws://127.0.0.1:1/game"},
+                                           {"hotupdateURL", "https://127.0.0.1:1/res"},
+                                           {"fileServiceURL", files.Url("/root")}});
+        content.AddShellContent().Add(
+            "Resources/ServerEnviromentsConfig.asset.json",
+            Json::Object({{"$type", "ServerEnviromentsConfig"}, {"Evn_RELEASE_SERVER", release}}).Dump());
+        Publish(Json::Object({{"versionName", "1.0.0"}, {"versionCode", 1000000}, {"assemblyVersion", "1.0.0"}}));
+    }
+
+    /// The version record that the file service hands out from now on, at an address of its own, since one that is
+    /// unchanged is taken from the cache.
+    void Publish(const Json& record) {
+        const std::string path = Format("/record-{0}.json", ++published);
+        files.On("/root", [this, path](const test::HttpRequest&) {
+            const Json data = Json::Object({{"dummy/" + ConfigModel::CG_AndroidVersion(), files.Url(path)}});
+            return HttpResponse{.body = Json::Object({{"data", data}}).Dump()};
+        });
+        files.Serve(path, {.body = record.Dump()});
+    }
+
+    void Open() {
+        content.Install();
+        engine::Package::LoadFirstScene();
+        system = ClientGameSystem::Instance();
+        ASSERT_TRUE(system);
+    }
+
+    /// Runs until a loading stage other than `previous` has entered and shown its panel.
+    Ref<LoadingStage> AwaitLoadingStage(const Ref<LoadingStage>& previous = nullptr) {
+        Ref<LoadingStage> stage;
+        const bool entered = StepUntil([&] {
+            stage = Cast<LoadingStage>(SystemManager::GetStage());
+            return stage && stage != previous && stage->Stage_Loaded() && View(stage);
+        });
+        return entered ? stage : nullptr;
+    }
+
+    static Ref<LoadingUIBehaviour> View(const Ref<LoadingStage>& stage) {
+        return stage->GetComponentInChildren<LoadingUIBehaviour>(true);
+    }
+
+    /// The loading of the game's code fails here, since the package has none.
+    void ClaimMissingCode() {
+        ASSERT_TRUE(StepUntil([&] { return TakeLogs("无法加载dll：Assets/AllRes/HotFixDll/QZSlot.Frame.dll.bytes"); }));
+        TakeLogs("Cannot open the bundle");
+    }
+
+    void ClaimStartUpNoise() { TakeLogs("Could not resolve all Firebase dependencies"); }
+
+    test::HttpServer files;
+    int published = 0;
+    test::TestContent content;
+    Ref<ClientGameSystem> system;
+    test::User user{*this};
+};
+
+bool Exists(const std::string& instanceName) {
+    return InstanceManager::GetInstanceMap().Contains(instanceName);
+}
+
+TEST_F(Launcher, StartsFrameByFrameThroughTheSplashIntoTheLoadingStage) {
+    Open();
+    EXPECT_EQ(system->GetType().FullName(), "QZClient.GameLauncherSystem");
+    EXPECT_EQ(system->GetComponents<ClientGameSystem>().size(), 1);
+    EXPECT_EQ(engine::Application::Get().targetFrameRate, 30);
+    EXPECT_FALSE(Exists("QZClient.AppClientController"));
+
+    // The client controller, and with it the probe of the content hosts, comes before any service.
+    ASSERT_TRUE(StepUntil([] { return Exists("QZClient.AppClientController"); }));
+    EXPECT_TRUE(Exists("QZClient.AppDebugController"));
+    EXPECT_TRUE(Exists("QZClient.CheckResourceUpdateController"));
+    EXPECT_EQ(Services::GetAssetService(), nullptr);
+    EXPECT_EQ(engine::Application::Get().targetFrameRate, 45);
+    EXPECT_EQ(InstanceManager::GetModel<ConfigModel>()->curServerType, "Evn_RELEASE_SERVER");
+    EXPECT_EQ(InstanceManager::GetModel<ConfigModel>()->fileServiceUrl, files.Url("/root"));
+
+    ASSERT_TRUE(StepUntil([&] { return system->initialized; }));
+    EXPECT_FALSE(engine::Input::multiTouchEnabled);
+    const Ref<GameContext> context = system->gameContext();
+    ASSERT_TRUE(context);
+    EXPECT_EQ(UIOverlay::Instance().TopCanvas(), context->UIList->GetComponent<engine::Canvas>());
+    EXPECT_EQ(system->PopManager->PopRoot, context->PopList);
+    EXPECT_TRUE(Services::GetService<IStageRunner>()->Transition);
+    EXPECT_EQ(InstanceManager::GetModel<ConfigModel>()->ConfigNameList,
+              std::vector<std::string>{ConfigModel::CG_AndroidVersion()});
+    EXPECT_TRUE(engine::GameObject::FindWithTag("SplashTag"));
+
+    const Ref<LoadingStage> stage = AwaitLoadingStage();
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->stageName, "LoadingStage");
+    EXPECT_EQ(InstanceManager::GetModel<HttpModel>()->APPID, "10001");
+    EXPECT_EQ(ConfigModel::CG_Wexlo_Folder, "dummy");
+    EXPECT_EQ(LangManager::instance()->getText("EXIT_GAME.EXIT"), "ออก");
+    ASSERT_TRUE(StepUntil([] { return !engine::GameObject::FindWithTag("SplashTag"); }));
+
+    // The record asks for nothing, so the screen says that all is there, and the game's code is loaded next.
+    ClaimMissingCode();
+    const Ref<LoadingUIBehaviour> view = View(stage);
+    EXPECT_EQ(view->textTip->GetText(), "ดาวน์โหลดเสร็จสมบูรณ์");
+    EXPECT_EQ(view->textPercent->GetText(), "ดาวน์โหลดเสร็จสมบูรณ์");
+    EXPECT_EQ(view->updateSlider->GetValue(), 1);
+    EXPECT_EQ(files.Requests().at(0).Path(), "/root");
+    ClaimStartUpNoise();
+}
+
+TEST_F(Launcher, RestartAskedForByAWorkerQuitsWith10001OnlyWhenConfirmed) {
+    Open();
+    ASSERT_TRUE(AwaitLoadingStage());
+    ClaimMissingCode();
+    std::vector<int> codes;
+    QZApplication::QuitHandle = [&](int code) { codes.push_back(code); };
+
+    std::thread([] { ClientGameSystem::Restart(); }).join();
+    EXPECT_EQ(system->PopManager->getPopCount(), 0);
+    std::shared_ptr<PopLayout> dialog;
+    ASSERT_TRUE(StepUntil([&] { return (dialog = system->PopManager->GetTopPopLayout()) && dialog->IsInited; }));
+    Step(2);
+    const auto parts = dialog->GetScript<GameObjectList>();
+    EXPECT_EQ(parts->Find("content")->GetComponent<engine::Text>()->GetText(), "Please restart the game");
+    EXPECT_FALSE(parts->Find("cancel")->ActiveSelf());
+    EXPECT_TRUE(codes.empty());
+
+    user.Tap(parts->Find("confirm"));
+    Step(2);
+    EXPECT_EQ(codes, std::vector<int>{10001});
+    ClaimStartUpNoise();
+}
+
+TEST_F(Launcher, HandsEngineMessagesToTheCallbackAndLogsExceptions) {
+    Open();
+    ASSERT_TRUE(StepUntil([&] { return system->initialized; }));
+    std::vector<std::string> received;
+    const auto record = [&](const std::string& text, const std::string& second) {
+        received.push_back(text + "|" + second);
+    };
+
+    engine::Console::Write(LogType::Exception, "Boom", "at Spin()");
+    EXPECT_EQ(TakeLogs("Boom"), 1);
+    LogStorage::CloseLogFile();
+    const Bytes written = ReadFile(LogStorage::CurrentFilePath());
+    EXPECT_THAT(std::string(written.begin(), written.end()),
+                testing::HasSubstr("Vessel Exception condition=Boom \n stackTrace=at Spin()"));
+
+    system->SetExceptionCallbackLog(record);
+    for (const auto& [type, text] : {std::pair{LogType::Exception, "thrown"},
+                                     {LogType::Error, "failed"},
+                                     {LogType::Warning, "odd"},
+                                     {LogType::Log, "plain"},
+                                     {LogType::Assert, "unsure"}})
+        engine::Console::Write(type, text, "trace");
+    EXPECT_EQ(received, (std::vector<std::string>{"thrown|trace", "failed|LogTypeError", "odd|LogTypeWarning",
+                                                  "plain|LogTypeLog"}));
+    for (const char* text : {"thrown", "failed", "unsure"}) TakeLogs(text);
+
+    system->SetExceptionCallbackLog(nullptr);
+    engine::Console::Write(LogType::Error, "later", "");
+    EXPECT_EQ(received.size(), 4);
+    EXPECT_EQ(TakeLogs("later"), 1);
+    ClaimStartUpNoise();
+}
+
+TEST_F(Launcher, SdkEventsAreLoggedWithoutTheirSecrets) {
+    Open();
+    ASSERT_TRUE(StepUntil([&] { return system->initialized; }));
+    const auto launcher = Cast<GameLauncherSystem>(system);
+    std::vector<std::string> purchases;
+    EventCenter::instance().listen(
+        "QZSDKEventType.PurchaseResult", EventNotifyCallback([&](const EventListArgs& args) {
+            purchases.push_back(args[0].As<std::shared_ptr<IQZSDKEvent>>() ? "event" : "none");
+        }),
+        system);
+
+    const auto token = New<EventPushToken>();
+    token->token = "tok-SECRET";
+    const auto message = New<EventPushMessage>();
+    message->from = "news";
+    const auto purchase = New<EventPurchaseResult>();
+    purchase->product = {.productID = "gems", .transactionID = "t-7", .receipt = "rcpt-SECRET"};
+    const auto failed = New<EventPurchaseFailed>();
+    failed->reason = QZPurchaseFailureReason::UserCancelled;
+    const auto logout = New<EventLogout>();
+    logout->result = "bye";
+    for (const std::shared_ptr<IQZSDKEvent>& event : std::initializer_list<std::shared_ptr<IQZSDKEvent>>{
+             token, message, purchase, failed, logout, New<EventAppOpen>()})
+        launcher->_OnQZSDKGlobalEvent(event);
+
+    EXPECT_EQ(TakeLogs("SECRET"), 0);
+    EXPECT_EQ(TakeLogs("Reveived Cloud Message Token: ***"), 1);
+    EXPECT_EQ(TakeLogs("Reveived Cloud Message Data: news"), 1);
+    EXPECT_EQ(TakeLogs("Reveived PurchasResult: gems receipt: *** transactionID: t-7"), 1);
+    EXPECT_EQ(TakeLogs("Reveived PurchasFailed: UserCancelled"), 1);
+    EXPECT_EQ(TakeLogs("Reveived Logout: bye"), 1);
+    EXPECT_EQ(TakeLogs("Reveived"), 0);
+    EXPECT_EQ(purchases, std::vector<std::string>{"event"});
+    EXPECT_EQ(purchase->product.receipt, "rcpt-SECRET");
+    ClaimStartUpNoise();
+}
+
+TEST_F(Launcher, AReconnectAfterTheIntervalThatFindsAnUpdateEntersTheGameAgain) {
+    Open();
+    const Ref<LoadingStage> first = AwaitLoadingStage();
+    ASSERT_TRUE(first);
+    ClaimMissingCode();
+    const auto network = InstanceManager::GetController<NetworkController>();
+    const int before = files.RequestCount();
+
+    Publish(Json::Object({{"versionName", "2.0.0"},
+                          {"versionCode", 2000000},
+                          {"assemblyVersion", "2.0.0"},
+                          {"updateUrl", "https://store.example.com/app"}}));
+    Step(1, 43201);
+    network->OnDisConnectCallback(NetworkType::Chat);
+    network->OnConnectCallback(NetworkType::Main);
+    const Ref<LoadingStage> second = AwaitLoadingStage(first);
+    ASSERT_TRUE(second);
+    EXPECT_GT(files.RequestCount(), before);
+    EXPECT_TRUE(ResourceUpdateDownloader::ForceRestartAppAfterResourceUpgrade);
+    // Entering again loads the launcher texts again, which finds each of the eight keys a second time.
+    EXPECT_EQ(TakeLogs("发现重复的key"), 8);
+    EXPECT_EQ(TakeLogs("重复的keyhotfix_"), 8);
+    ClaimStartUpNoise();
+}
+
+}  // namespace
+}  // namespace qz
