@@ -3,24 +3,30 @@
 #include "client/app/AppClientController.h"
 #include "client/app/CheckResourceUpdateController.h"
 #include "client/app/GameLauncherSystem.h"
+#include "client/app/RepairMarker.h"
 #include "client/config/ConfigModel.h"
 #include "client/config/HttpSignUtility.h"
 #include "client/lang/LangManager.h"
 #include "client/launcher/LoadingStage.h"
 #include "client/update/ResourceUpdateDownloader.h"
+#include "debug/DebugModel.h"
 #include "engine/assets/Package.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Text.h"
+#include "frame/assets/bundles/AssetBundleManager.h"
 #include "frame/core/app/QZApplication.h"
+#include "frame/core/env/GameEnvironment.h"
+#include "frame/core/env/StorageController.h"
 #include "frame/core/event/EventCenter.h"
 #include "frame/core/log/LogStorage.h"
 #include "frame/core/model/InstanceManager.h"
 #include "frame/core/scene/GameObjectList.h"
 #include "frame/core/service/Services.h"
 #include "frame/net/game/NetworkController.h"
+#include "frame/ui/dialog/DialogUtils.h"
 #include "frame/ui/dialog/UIOverlay.h"
 #include "frame/ui/popup/PopManager.h"
 #include "frame/ui/stage/IStageRunner.h"
@@ -264,6 +270,89 @@ TEST_F(Launcher, AReconnectAfterTheIntervalThatFindsAnUpdateEntersTheGameAgain) 
     EXPECT_EQ(TakeLogs("发现重复的key"), 8);
     EXPECT_EQ(TakeLogs("重复的keyhotfix_"), 8);
     ClaimStartUpNoise();
+}
+
+TEST_F(Launcher, LocalDebugChoosesTheEnvironmentAndItsNoticeWaitsForTheSystemLayer) {
+    WriteAtomically(GameEnvironment::StoragePath() + "local_debug", std::string_view("Evn_TEST_SERVER"));
+    Open();
+    ASSERT_TRUE(StepUntil([] { return Exists("QZClient.AppClientController"); }));
+    EXPECT_EQ(InstanceManager::GetModel<ConfigModel>()->curServerType, "Evn_TEST_SERVER");
+    EXPECT_TRUE(InstanceManager::GetModel<DebugModel>()->IsDebug());
+    EXPECT_TRUE(Exists("QZDebug.DebugController"));
+    EXPECT_EQ(system->PopManager->getPopCount(), 0);
+    // A warning of low memory before the asset service exists.
+    engine::Application::Get().NotifyLowMemory();
+    Step();
+    EXPECT_EQ(TakeLogs("[AppClientController] OnLowMemory GC"), 1);
+
+    std::shared_ptr<PopLayout> notice;
+    ASSERT_TRUE(StepUntil([&] { return (notice = system->PopManager->GetTopPopLayout()) && notice->IsInited; }));
+    EXPECT_TRUE(system->PopManager->PopRoot);
+    EXPECT_EQ(notice->GetScript<GameObjectList>()->Find("content")->GetComponent<engine::Text>()->GetText(),
+              "当前服务器类型：Evn_TEST_SERVER");
+    EXPECT_EQ(InstanceManager::GetController<StorageController>()->getString("KEY_DEBUG_SELECT_SERVER_KEY"), "");
+    TakeLogs("Cannot open the bundle");
+    TakeLogs("无法加载dll");
+    ClaimStartUpNoise();
+}
+
+TEST_F(Launcher, EscapeClosesOnlyWhatMayBeClosedAndElseAsksWhetherToLeave) {
+    Open();
+    ASSERT_TRUE(AwaitLoadingStage());
+    ClaimMissingCode();
+    std::vector<int> codes;
+    QZApplication::QuitHandle = [&](int code) { codes.push_back(code); };
+
+    const auto kept = DialogUtils::ShowConfirmDialog("stays", true, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return kept->IsInited; }));
+    user.HitKey(engine::KeyCode::Escape);
+    Step(2);
+    EXPECT_FALSE(kept->IsDisposed());
+    kept->Dispose();
+    Step(2, 1);
+
+    user.HitKey(engine::KeyCode::Escape);
+    std::shared_ptr<PopLayout> exit;
+    ASSERT_TRUE(StepUntil([&] { return (exit = system->PopManager->GetTopPopLayout()) && exit->IsInited; }));
+    Step(2);
+    const auto parts = exit->GetScript<GameObjectList>();
+    const auto text = [&](std::string_view part) {
+        return parts->Find(part)->GetComponentInChildren<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(text("content"), "คุณต้องการออกจากเกมหรือไม่?");
+    EXPECT_EQ(text("confirm") + "|" + text("cancel"), "ออก|ยกเลิก");
+    user.Tap(parts->Find("confirm"));
+    Step(2);
+    EXPECT_EQ(codes, std::vector<int>{0});
+    ClaimStartUpNoise();
+}
+
+TEST_F(Launcher, MissingBundlesMarkARepairAndAskOnce) {
+    Open();
+    ASSERT_TRUE(AwaitLoadingStage());
+    ClaimMissingCode();
+    AssetBundleManager::NotifyMissingBundle("assets/a.vessel3d");
+    AssetBundleManager::NotifyMissingBundle("assets/b.vessel3d");
+    EXPECT_TRUE(RepairMarker::Exists());
+    ASSERT_TRUE(StepUntil([&] { return system->PopManager->getPopCount() > 0; }));
+    Step(5);
+    EXPECT_EQ(system->PopManager->getPopCount(), 1);
+    EXPECT_EQ(system->PopManager->GetTopPopLayout()->Name, "NotifyMissingBundle");
+
+    RepairMarker::Delete();
+    AssetBundleManager::NotifyMissingBundle("assets/c.vessel3d");
+    EXPECT_FALSE(RepairMarker::Exists());
+    ClaimStartUpNoise();
+}
+
+TEST(AppClientPaths, OnlyThoseInTheStorageFolderBecomeFileUrls) {
+    test::Sandbox sandbox;
+    WriteAtomically(GameEnvironment::AssetRootPath() + "Ui/a.png", std::string_view("x"));
+    EXPECT_EQ(AppClientController::GetHttpPathFromExternalOrInternal("/Ui/a.png"),
+              "file://" + GameEnvironment::AssetRootPath() + "Ui/a.png");
+    EXPECT_EQ(AppClientController::GetHttpPathFromExternalOrInternal("/Ui/b.png"),
+              GameEnvironment::GetPathFromExternalOrInternal("/Ui/b.png"));
+    EXPECT_FALSE(AppClientController::GetHttpPathFromExternalOrInternal("/Ui/b.png").starts_with("file://"));
 }
 
 }  // namespace
