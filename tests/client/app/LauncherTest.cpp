@@ -345,6 +345,46 @@ TEST_F(Launcher, MissingBundlesMarkARepairAndAskOnce) {
     ClaimStartUpNoise();
 }
 
+TEST_F(Launcher, TheLoadingScreenShowsTheRecordsNotesAndTheProgressOfAnUpdate) {
+    Open();
+    const Ref<LoadingStage> stage = AwaitLoadingStage();
+    ASSERT_TRUE(stage);
+    ClaimMissingCode();
+    const Ref<LoadingUIBehaviour> view = View(stage);
+    const auto config = InstanceManager::GetModel<ConfigModel>();
+    const std::string progress = "กำลังดาวน์โหลดการปรับปรุงเกม";
+
+    view->OnResourceUpdateProgress(0.5f, 512, UPDATE_STATE::DOWNLAOD, 1, 3 * 1048576);
+    EXPECT_EQ(view->textPercent->GetText(), progress + "50%(512k/s)()");
+    EXPECT_EQ(view->textTip->GetText(), progress);
+    EXPECT_EQ(view->updateSlider->GetValue(), 0.5f);
+
+    config->setConfig(ConfigModel::CG_AndroidVersion(), Json::Object({{"enable_hotfix", 1}}));
+    view->OnResourceUpdateStart();
+    EXPECT_FALSE(view->updateGo->ActiveSelf());
+    EXPECT_EQ(view->textTip->GetText(), "เริ่มการโหลด");
+
+    config->setConfig(ConfigModel::CG_AndroidVersion(),
+                      Json::Object({{"enable_hotfix", 1},
+                                    {"description_hotfix", "New tables"},
+                                    {"versionName", "1.2.3"},
+                                    {"patchFullAssets", Json::Object({{"size", 9000}})}}));
+    view->OnResourceUpdateStart();
+    EXPECT_TRUE(view->updateGo->ActiveSelf());
+    EXPECT_EQ(view->textUpdateContent->GetText(), "New tables");
+    EXPECT_EQ(view->totalSize, 9000);
+    for (const auto& [value, total, shown] : {std::tuple{0.427f, 70 * 1048576, "42%(512k/s,70m)(1.2.3)"},
+                                              {0.999f, 70 * 1048576, "99%(512k/s,70m)(1.2.3)"},
+                                              {1.0f, 1048575, "100%(512k/s,0m)(1.2.3)"}}) {
+        view->OnResourceUpdateProgress(value, 512, UPDATE_STATE::DOWNLAOD, 0, total);
+        EXPECT_EQ(view->textPercent->GetText(), progress + shown);
+    }
+    EXPECT_EQ(ProgressMode::GetStateName(1), "下载中");
+    EXPECT_EQ(ProgressMode::GetStateName(9), "完成");
+    EXPECT_EQ(ProgressMode::GetStateName(-1) + ProgressMode::GetStateName(10), "");
+    ClaimStartUpNoise();
+}
+
 TEST(AppClientPaths, OnlyThoseInTheStorageFolderBecomeFileUrls) {
     test::Sandbox sandbox;
     WriteAtomically(GameEnvironment::AssetRootPath() + "Ui/a.png", std::string_view("x"));
