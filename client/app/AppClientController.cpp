@@ -17,6 +17,7 @@
 #include "frame/assets/service/LoadedAssetContainer.h"
 #include "frame/core/app/Build.h"
 #include "frame/core/app/QZApplication.h"
+#include "frame/core/app/QZFrameConfig.h"
 #include "frame/core/audio/SoundEngine.h"
 #include "frame/core/env/GameEnvironment.h"
 #include "frame/core/env/StorageController.h"
@@ -265,6 +266,35 @@ void AppDebugController::Init() {
     });
     actions.addAction(ACTION_TYPE::ACTION_SHOW_TEST_SETTING_DAILOG,
                       [] { InstanceManager::GetController<DebugController>()->SwitchPanelVisible(); });
+}
+
+std::string AppDebugController::ServerLabels() {
+    std::vector<std::string> labels;
+    for (const auto& [environment, label] : kServerEnvironments) labels.emplace_back(label);
+    return Join(";", labels);
+}
+
+int AppDebugController::CurrentServerIndex() {
+    const std::string& current = Config()->curServerType;
+    for (int i = 0; i < static_cast<int>(std::size(kServerEnvironments)); ++i) {
+        if (current == kServerEnvironments[i].first) return i;
+    }
+    return -1;
+}
+
+void AppDebugController::OnServerSelected(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kServerEnvironments))) return;
+    const std::string environment = kServerEnvironments[index].first;
+    if (environment == Config()->curServerType) return;
+    if (!InstanceManager::GetController<AppClientController>()->SwitchServer(environment)) return;
+    DialogUtils::ShowConfirmDialog("切换服务器需要重新启动！", true, [] {
+        // The next start begins with empty caches and the stored choice, whatever is left of the folder.
+        try {
+            RemoveFolder(QZFrameConfig::Instance().AppStoragePath());
+        } catch (const std::exception&) {
+        }
+        engine::Application::Get().Quit();
+    });
 }
 
 }  // namespace qz

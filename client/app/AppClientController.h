@@ -58,14 +58,29 @@ private:
     void ShowWhenSystemLayerIsReady(std::string text);
 };
 
-/// Puts the client's entries into the debug tools.
+/// Puts the client's entries into the debug tools: the numbered actions, and what the server drop-down of the debug
+/// menu shows and does.
 class AppDebugController : public QZController {
     QZ_TYPE(AppDebugController, QZController, "QZClient.AppDebugController")
 
 public:
+    /// The environments that the drop-down offers, in its order, with their labels.
+    static constexpr std::pair<const char*, const char*> kServerEnvironments[] = {{"Evn_RELEASE_SERVER", "发布环境"},
+                                                                                  {"Evn_DEV_SERVER", "开发环境"},
+                                                                                  {"Evn_TEST_SERVER", "测试环境"},
+                                                                                  {"Evn_GRAY_SERVER", "灰度环境"},
+                                                                                  {"Evn_PREVIEW_SERVER", "预发环境"}};
+    static constexpr const char* kServerDropdownPath = "服务器环境/服务器环境";
+
     AppDebugController();
 
     void Init();
+    /// The labels joined by ";".
+    static std::string ServerLabels();
+    /// The position of the environment in use, or -1.
+    static int CurrentServerIndex();
+    /// Switches to another environment and, once that is confirmed, wipes the storage folder and quits.
+    void OnServerSelected(int index);
 };
 
 }  // namespace qz

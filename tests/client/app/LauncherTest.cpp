@@ -18,6 +18,7 @@
 #include "engine/ui/text/Text.h"
 #include "frame/assets/bundles/AssetBundleManager.h"
 #include "frame/core/app/QZApplication.h"
+#include "frame/core/app/QZFrameConfig.h"
 #include "frame/core/env/GameEnvironment.h"
 #include "frame/core/env/StorageController.h"
 #include "frame/core/event/EventCenter.h"
@@ -382,6 +383,36 @@ TEST_F(Launcher, TheLoadingScreenShowsTheRecordsNotesAndTheProgressOfAnUpdate) {
     EXPECT_EQ(ProgressMode::GetStateName(1), "下载中");
     EXPECT_EQ(ProgressMode::GetStateName(9), "完成");
     EXPECT_EQ(ProgressMode::GetStateName(-1) + ProgressMode::GetStateName(10), "");
+    ClaimStartUpNoise();
+}
+
+TEST_F(Launcher, TheDebugServerChoiceIsStoredAndWipesTheStorageOnceConfirmed) {
+    InstanceManager::GetController<StorageController>()->setBool("KEY_DebugMode", true);
+    Open();
+    ASSERT_TRUE(AwaitLoadingStage());
+    ClaimMissingCode();
+    const auto debug = InstanceManager::GetController<AppDebugController>();
+    EXPECT_EQ(AppDebugController::ServerLabels(), "发布环境;开发环境;测试环境;灰度环境;预发环境");
+    EXPECT_EQ(AppDebugController::CurrentServerIndex(), 0);
+
+    debug->OnServerSelected(0);
+    Step(3);
+    EXPECT_EQ(system->PopManager->getPopCount(), 0);
+
+    const std::string storage = QZFrameConfig::Instance().AppStoragePath();
+    debug->OnServerSelected(2);
+    EXPECT_EQ(InstanceManager::GetModel<ConfigModel>()->curServerType, "Evn_TEST_SERVER");
+    EXPECT_EQ(InstanceManager::GetController<StorageController>()->getString("KEY_DEBUG_SELECT_SERVER_KEY"),
+              "Evn_TEST_SERVER");
+    std::shared_ptr<PopLayout> notice;
+    ASSERT_TRUE(StepUntil([&] { return (notice = system->PopManager->GetTopPopLayout()) && notice->IsInited; }));
+    Step(2);
+    const auto parts = notice->GetScript<GameObjectList>();
+    EXPECT_EQ(parts->Find("content")->GetComponent<engine::Text>()->GetText(), "切换服务器需要重新启动！");
+    EXPECT_TRUE(FolderExists(storage));
+    user.Tap(parts->Find("confirm"));
+    EXPECT_TRUE(engine::Application::Get().IsQuitRequested());
+    EXPECT_FALSE(FolderExists(storage));
     ClaimStartUpNoise();
 }
 
