@@ -343,6 +343,17 @@ TEST_F(Launcher, MissingBundlesMarkARepairAndAskOnce) {
     RepairMarker::Delete();
     AssetBundleManager::NotifyMissingBundle("assets/c.vessel3d");
     EXPECT_FALSE(RepairMarker::Exists());
+
+    // Confirming forgets the downloaded version and every model and controller, and ends nothing.
+    const std::string downloaded = GameEnvironment::AssetRootPath() + "Resource.ini_";
+    WriteAtomically(downloaded, std::string_view("BaseVersionName = 1.0.0\n"));
+    const auto dialog = system->PopManager->GetTopPopLayout();
+    ASSERT_TRUE(StepUntil([&] { return dialog->IsInited; }));
+    Step(2);
+    user.Tap(dialog->GetScript<GameObjectList>()->Find("confirm"));
+    EXPECT_FALSE(FileExists(downloaded));
+    EXPECT_TRUE(InstanceManager::GetManager().IsDisposed());
+    EXPECT_FALSE(engine::Application::Get().IsQuitRequested());
     ClaimStartUpNoise();
 }
 
@@ -413,6 +424,26 @@ TEST_F(Launcher, TheDebugServerChoiceIsStoredAndWipesTheStorageOnceConfirmed) {
     user.Tap(parts->Find("confirm"));
     EXPECT_TRUE(engine::Application::Get().IsQuitRequested());
     EXPECT_FALSE(FolderExists(storage));
+    ClaimStartUpNoise();
+}
+
+TEST_F(Launcher, ARefusedRootConfigurationOffersNoRetryAndQuitsAtOnceWhenConfirmed) {
+    files.On("/root", [](const test::HttpRequest&) { return HttpResponse{.body = R"({"code": 1, "msg": "no"})"}; });
+    bool handled = false;
+    QZApplication::QuitHandle = [&](int) { handled = true; };
+    Open();
+    ASSERT_TRUE(AwaitLoadingStage());
+    std::shared_ptr<PopLayout> notice;
+    ASSERT_TRUE(StepUntil([&] { return (notice = system->PopManager->GetTopPopLayout()) && notice->IsInited; }));
+    Step(2);
+    const auto parts = notice->GetScript<GameObjectList>();
+    EXPECT_EQ(parts->Find("content")->GetComponent<engine::Text>()->GetText(), "การดาวน์โหลดล้มเหลว");
+    EXPECT_FALSE(parts->Find("cancel")->ActiveSelf());
+    user.Tap(parts->Find("confirm"));
+    EXPECT_TRUE(engine::Application::Get().IsQuitRequested());
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(system->PopManager->getPopCount(), 0);
+    EXPECT_GE(TakeLogs("根配置获取失败：no"), 1);
     ClaimStartUpNoise();
 }
 
