@@ -75,6 +75,10 @@ Routine ClientGameSystem::Initialize() {
 
 Routine ClientGameSystem::initGameContext() {
     gameContext_ = GetComponent<qz::GameContext>();
+    if (!gameContext_) {
+        Log::Error("[ClientGameSystem] The system manager's object has no GameContext");
+        co_return;
+    }
     UIOverlay& overlay = UIOverlay::Instance();
     overlay.SetTopCanvas(gameContext_->UIList->GetComponent<engine::Canvas>());
     PopManager->Initialize(gameContext_->PopList);

@@ -21,6 +21,12 @@ namespace {
 /// What stands in the log for a value that must not be written there.
 constexpr const char* kHidden = "***";
 
+/// The event as the class of its type; none for another class that claims that type.
+template <class T>
+const T* As(const std::shared_ptr<IQZSDKEvent>& evt) {
+    return dynamic_cast<const T*>(evt.get());
+}
+
 }  // namespace
 
 Routine GameLauncherSystem::Initialize() {
@@ -70,25 +76,18 @@ void GameLauncherSystem::OnApplicationQuit() {
 
 void GameLauncherSystem::_OnQZSDKGlobalEvent(const std::shared_ptr<IQZSDKEvent>& evt) {
     if (!evt) return;
-    switch (evt->type()) {
-        case QZSDKEventType::PushTokenReceived:
-            return Console::Log(std::string("Reveived Cloud Message Token: ") + kHidden);
-        case QZSDKEventType::PushMessageReceived:
-            return Console::Log("Reveived Cloud Message Data: " +
-                                std::dynamic_pointer_cast<EventPushMessage>(evt)->from);
-        case QZSDKEventType::PurchaseResult: {
-            const QZPurchaseProduct& product = std::dynamic_pointer_cast<EventPurchaseResult>(evt)->product;
-            Console::Log("Reveived PurchasResult: " + product.productID + " receipt: " + kHidden +
-                         " transactionID: " + product.transactionID);
-            return EventCenter::Trigger("QZSDKEventType.PurchaseResult", evt);
-        }
-        case QZSDKEventType::PurchaseFailed:
-            return Console::Log("Reveived PurchasFailed: " +
-                                Value(std::dynamic_pointer_cast<EventPurchaseFailed>(evt)->reason).ToString());
-        case QZSDKEventType::Logout:
-            return Console::Log("Reveived Logout: " + std::dynamic_pointer_cast<EventLogout>(evt)->result);
-        default: return;
+    if (As<EventPushToken>(evt)) return Console::Log(std::string("Reveived Cloud Message Token: ") + kHidden);
+    if (const auto message = As<EventPushMessage>(evt))
+        return Console::Log("Reveived Cloud Message Data: " + message->from);
+    if (const auto purchase = As<EventPurchaseResult>(evt)) {
+        const QZPurchaseProduct& product = purchase->product;
+        Console::Log("Reveived PurchasResult: " + product.productID + " receipt: " + kHidden +
+                     " transactionID: " + product.transactionID);
+        return EventCenter::Trigger("QZSDKEventType.PurchaseResult", evt);
     }
+    if (const auto failed = As<EventPurchaseFailed>(evt))
+        return Console::Log("Reveived PurchasFailed: " + Value(failed->reason).ToString());
+    if (const auto logout = As<EventLogout>(evt)) return Console::Log("Reveived Logout: " + logout->result);
 }
 
 }  // namespace qz
