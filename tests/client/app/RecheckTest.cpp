@@ -1,4 +1,5 @@
 #include "client/app/CheckResourceUpdateController.h"
+#include "client/app/ClientGameSystem.h"
 #include "client/app/RepairMarker.h"
 #include "client/config/ConfigModel.h"
 #include "client/config/ConfigUpdateController.h"
@@ -108,6 +109,10 @@ TEST_F(Recheck, ARepairSeenByTheCheckIsStillThereForTheLoadingStage) {
     EXPECT_TRUE(ResourceUpdateDownloader::ForceRestartAppAfterResourceUpgrade);
     EXPECT_TRUE(RepairMarker::Exists());
     EXPECT_EQ(InstanceManager::GetController<ResourceUpdateController>()->ParseUpdateVersion(), UpdateType::FullMode);
+}
+
+TEST_F(Recheck, ReadingTheClientSystemManagerOfAnotherClassThrows) {
+    EXPECT_THROW(ClientGameSystem::Instance(), InvalidCastException);
 }
 
 }  // namespace
