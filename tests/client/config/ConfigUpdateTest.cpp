@@ -101,6 +101,18 @@ TEST_F(ConfigUpdate, ANewAddressIsFetchedBeforeSuccessAndReplacesOnlyItsOwnFile)
     EXPECT_EQ(server.RequestCount(), 7);
 }
 
+TEST_F(ConfigUpdate, ACacheThatCannotBeWrittenFailsNothing) {
+    // A file where the cache folder should be.
+    WriteAtomically(QZFrameConfig::Instance().AppStoragePath() + "config", "");
+    Publish("/v1/item.json");
+    EXPECT_EQ(Update(), "/v1/item.json");
+    EXPECT_GT(TakeLogs("ConfigUpdateDownloader cache:"), 0);
+    // Nothing was kept, so both are fetched again.
+    EXPECT_EQ(Update(), "/v1/item.json");
+    EXPECT_EQ(server.RequestCount(), 6);
+    TakeLogs("ConfigUpdateDownloader cache:");
+}
+
 TEST_F(ConfigUpdate, ARetryAfterAFailedDownloadIsReallySent) {
     Publish("/later.json");
     server.Serve("/later.json", {.body = "not JSON"});
@@ -125,6 +137,24 @@ TEST_F(ConfigUpdate, NoAnswerFailsAfterFiveSecondsAndALateOneIsStillStored) {
     server.Release();
     ASSERT_TRUE(StepUntil([&] { return !model->IsDownloadingRootConfig; }, 0));
     EXPECT_EQ(model->getConfig("Item.json").AsInt(), 3);
+}
+
+TEST_F(ConfigUpdate, TheWaitRestartsOnceEachOfferAndGivesUpWhenTheThirdOfferIsDue) {
+    server.Serve("/root", {.body = R"({"code": 1, "msg": "down"})"});
+    // As a view would: each offer is taken at once.
+    EventCenter::instance().listen("ConfigRootUpdateFailed", Action([this] { controller->StartUpdate(); }), system);
+    bool ended = false;
+    const auto wait = [](std::shared_ptr<UpdateController> update, bool* ended) -> Routine {
+        co_yield update->WaitForCompleted();
+        *ended = true;
+    };
+    system->StartCoroutine(wait(controller, &ended));
+    ASSERT_TRUE(StepUntil([&] { return ended; }, 0.05));
+    EXPECT_THAT(outcomes, ElementsAre("failed", "failed"));
+    // The first start and its silent restart, and the same after each offer.
+    EXPECT_EQ(server.RequestCount(), 6);
+    EXPECT_EQ(TakeLogs("根配置获取失败：down"), 6);
+    EXPECT_FALSE(controller->isSuccessCompleted());
 }
 
 TEST_F(ConfigUpdate, NothingToFetchSucceedsAndIsNotRepeatedAtOnce) {

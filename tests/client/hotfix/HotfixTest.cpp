@@ -1,5 +1,6 @@
 #include "client/hotfix/HotfixAssemblyController.h"
 #include "client/hotfix/HotfixRun.h"
+#include "frame/assets/resource/ResourceUtil.h"
 #include "frame/core/event/EventCenter.h"
 #include "frame/core/model/InstanceManager.h"
 #include "runtime/io/File.h"
@@ -65,6 +66,10 @@ TEST_F(Hotfix, TheFirstFailureInLoadingOrderEndsTheRun) {
     EXPECT_THAT(Load({Entry("Broken", 1), Entry("Absent", 0)}), ElementsAre("Start", "Assets/Code/Absent.dll.bytes"));
     EXPECT_EQ(TakeLogs("无法加载dll：Assets/Code/"), 2);
     EXPECT_EQ(Module::Find("Spinning"), nullptr);
+    // Bytes that do not load are let go like those that do: only the asset service's own reference is left.
+    const auto broken = ResourceUtil::GetAssetByPathAndNameObject("Assets/Code/Broken.dll.bytes");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->RefCount(), 1);
     logs.clear();
 }
 
