@@ -51,7 +51,7 @@ public:
     static void Describe(TypeBuilder<QZCommandBridge>& type);
 
     /// Held weakly.
-    const Ref<ICammandProvider>& commandProvider() const { return _commandProvider; }
+    const Ref<ICammandProvider>& CommandProvider() const { return _commandProvider; }
     void SetCommandProvider(const Ref<ICammandProvider>& provider) { _commandProvider = provider; }
     /// Warns when the provider has no such command.
     void Execute(const std::string& str);
