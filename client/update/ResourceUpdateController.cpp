@@ -118,8 +118,9 @@ std::vector<AddBundle> ResourceUpdateController::ParseGroups(const Json& entries
     std::vector<AddBundle> groups;
     for (const Json& entry : entries.Items()) {
         const Json nameNode = entry.At("GroupName");
-        const std::string name = nameNode.ToString();
-        if (!nameNode.IsNull() && AddBundle::IsValidGroupName(name)) {
+        // A name that is no text is a malformed record, as for any member of the wrong type.
+        const std::string name = nameNode.IsNull() ? "" : nameNode.AsText();
+        if (AddBundle::IsValidGroupName(name)) {
             groups.push_back({PlanPackage(PatchVersion(entry), prefix + "_" + name + ".zip"), name});
         } else {
             Log::Error("[ParseAddConfig] invalid GroupName " + nameNode.Dump());
