@@ -32,7 +32,10 @@ std::string PackageUrl(const std::string& base, const std::string& path) {
 
 }  // namespace
 
-ResourceUpdateController::ResourceUpdateController() : configModel(InstanceManager::GetModel<ConfigModel>()) {}
+ResourceUpdateController::ResourceUpdateController() : configModel(InstanceManager::GetModel<ConfigModel>()) {
+    MaxRetryTimes = 1;
+    MaxRetryDialog = 3;
+}
 
 std::shared_ptr<UpdateDownloader> ResourceUpdateController::CreateUpdateDownloader() {
     return New<ResourceUpdateDownloader>();
