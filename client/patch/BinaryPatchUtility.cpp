@@ -23,15 +23,18 @@ void RequireFilled(std::size_t count, ByteView buffer) {
     if (count < buffer.size()) throw EndOfStreamException("The patch ends early.");
 }
 
-/// One compressed block of the patch file.
+/// One compressed block of the patch, read through an opening of its own.
 class Block {
 public:
-    Block(const File& file, std::int64_t start, std::int64_t end)
-        : reader_([part = patch::FilePrefix{file, end, false}, start](std::span<std::uint8_t> buffer) mutable {
+    Block(File file, std::int64_t start, std::int64_t end)
+        : file_(std::move(file)),
+          reader_([part = patch::FilePrefix{file_, end, false}, start](std::span<std::uint8_t> buffer) mutable {
               const std::size_t count = part.ReadAt(start, buffer);
               start += static_cast<std::int64_t>(count);
               return count;
           }) {}
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
 
     std::span<std::uint8_t> Read(std::span<std::uint8_t> buffer) {
         RequireFilled(reader_.Read(buffer), buffer);
@@ -39,6 +42,7 @@ public:
     }
 
 private:
+    File file_;
     Bzip2Reader reader_;
 };
 
@@ -65,11 +69,11 @@ struct Header {
 };
 
 /// Hands the new file to `write` piece by piece.
-void Rebuild(const patch::FilePrefix& old, const File& patchFile, auto&& write) {
-    const Header header(patchFile);
-    Block control(patchFile, patch::kHeaderSize, header.diffStart);
-    Block diff(patchFile, header.diffStart, header.extraStart);
-    Block extra(patchFile, header.extraStart, header.end);
+void Rebuild(const patch::FilePrefix& old, const Header& header, const Delegate<File()>& openPatchStream,
+             auto&& write) {
+    Block control(openPatchStream(), patch::kHeaderSize, header.diffStart);
+    Block diff(openPatchStream(), header.diffStart, header.extraStart);
+    Block extra(openPatchStream(), header.extraStart, header.end);
     Bytes newData(std::min(header.newSize, kBufferSize));
     Bytes oldData(newData.size());
 
@@ -111,14 +115,18 @@ void BinaryPatchUtility::Apply(const File& input, const Delegate<File()>& openPa
     if (!input.IsOpen()) throw ArgumentNullException("input");
     if (!openPatchStream) throw ArgumentNullException("openPatchStream");
     if (!output.IsOpen()) throw ArgumentNullException("output");
-    // Each block has a position of its own, so one opening serves all three.
-    const File patchFile = openPatchStream();
-    if (!patchFile.CanRead()) throw ArgumentException("Patch stream must be readable.");
-    if (!patchFile.CanSeek()) throw ArgumentException("Patch stream must be seekable.");
+    const Header header = [&] {
+        File patchFile = openPatchStream();
+        if (!patchFile.CanRead()) throw ArgumentException("Patch stream must be readable.");
+        if (!patchFile.CanSeek()) throw ArgumentException("Patch stream must be seekable.");
+        const Header read(patchFile);
+        patchFile.Close();
+        return read;
+    }();
 
     const std::optional<Bytes> comment = copyZipComment ? GetComment(input) : std::nullopt;
     const patch::FilePrefix old{input, input.Size() - (comment ? std::ssize(*comment) : 0), comment.has_value()};
-    Rebuild(old, patchFile, [&](ByteView piece) {
+    Rebuild(old, header, openPatchStream, [&](ByteView piece) {
         output.Write(piece);
         compositeSize += static_cast<int>(piece.size());
     });

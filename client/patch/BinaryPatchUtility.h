@@ -12,7 +12,8 @@ class BinaryPatchUtility {
 public:
     /// Writes the new file, in constant memory. A patch that is malformed throws InvalidOperationException, and one
     /// that is cut short EndOfStreamException. With `copyZipComment` the old file is an archive that is patched as if
-    /// it had no comment, and the result gets that comment.
+    /// it had no comment, and the result gets that comment. `openPatchStream` is called four times: for the header
+    /// and for each of the three blocks.
     static void Apply(const File& input, const Delegate<File()>& openPatchStream, File& output, bool copyZipComment);
     /// Writes a patch that turns `oldData` into `newData`. Needs about five times the old size in memory.
     static void Create(ByteView oldData, ByteView newData, File& output);

@@ -32,7 +32,10 @@ std::string PackageUrl(const std::string& base, const std::string& path) {
 
 }  // namespace
 
-ResourceUpdateController::ResourceUpdateController() : configModel(InstanceManager::GetModel<ConfigModel>()) {}
+ResourceUpdateController::ResourceUpdateController() : configModel(InstanceManager::GetModel<ConfigModel>()) {
+    MaxRetryTimes = 1;
+    MaxRetryDialog = 3;
+}
 
 std::shared_ptr<UpdateDownloader> ResourceUpdateController::CreateUpdateDownloader() {
     return New<ResourceUpdateDownloader>();
@@ -118,8 +121,9 @@ std::vector<AddBundle> ResourceUpdateController::ParseGroups(const Json& entries
     std::vector<AddBundle> groups;
     for (const Json& entry : entries.Items()) {
         const Json nameNode = entry.At("GroupName");
-        const std::string name = nameNode.ToString();
-        if (!nameNode.IsNull() && AddBundle::IsValidGroupName(name)) {
+        // A name that is no text is a malformed record, as for any member of the wrong type.
+        const std::string name = nameNode.IsNull() ? "" : nameNode.AsText();
+        if (AddBundle::IsValidGroupName(name)) {
             groups.push_back({PlanPackage(PatchVersion(entry), prefix + "_" + name + ".zip"), name});
         } else {
             Log::Error("[ParseAddConfig] invalid GroupName " + nameNode.Dump());

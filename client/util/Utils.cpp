@@ -8,6 +8,7 @@
 #include "frame/core/log/Log.h"
 #include "frame/net/http/HttpRequestService.h"
 #include "runtime/io/Digest.h"
+#include "runtime/text/Regex.h"
 #include "runtime/text/Text.h"
 
 namespace qz {
@@ -103,8 +104,10 @@ int Utils::GetStrLength2(std::string_view str) {
 
 std::string Utils::LimitString(std::string_view str, int len) {
     if (len < 0) return {};
+    static const Regex chinese("^[一-龥]$");
     return TakeWidth(str, len, [](char16_t unit, int widthSoFar) {
-        const int width = unit >= u'一' && unit <= u'龥' ? 2 : 1;
+        const bool isWhole = unit < 0xD800 || unit > 0xDFFF;
+        const int width = isWhole && chinese.IsMatch(FromUtf16(std::u16string(1, unit))) ? 2 : 1;
         Log::Error("length: {0}", widthSoFar + width);
         return width;
     });

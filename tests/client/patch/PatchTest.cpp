@@ -29,14 +29,20 @@ protected:
 
     Bytes Apply(bool copyZipComment = false) {
         File output(newPath, File::Mode::Create);
-        BinaryPatchUtility::Apply(
-            File(oldPath, File::Mode::Read), [&] { return File(patchPath, File::Mode::Read); }, output, copyZipComment);
+        openings = 0;
+        const auto open = [&] {
+            ++openings;
+            return File(patchPath, File::Mode::Read);
+        };
+        BinaryPatchUtility::Apply(File(oldPath, File::Mode::Read), open, output, copyZipComment);
         return ReadFile(newPath);
     }
 
     std::string oldPath = folder / "old";
     std::string newPath = folder / "new";
     std::string patchPath = folder / "patch";
+    /// Of the patch, by the last Apply.
+    int openings = 0;
 };
 
 TEST_F(Patching, EachSideAppliesWhatTheOtherMakes) {
@@ -53,6 +59,7 @@ TEST_F(Patching, EachSideAppliesWhatTheOtherMakes) {
     for (const auto& [before, after] : cases) {
         Prepare(before, after);
         EXPECT_EQ(Apply(), after);
+        EXPECT_EQ(openings, 4);
         Peer({"apply", oldPath, patchPath, newPath});
         EXPECT_EQ(ReadFile(newPath), after);
         Peer({"make", oldPath, newPath, patchPath});

@@ -88,7 +88,8 @@ TEST_F(UpdateDecision, AMalformedRecordLeavesNoPlans) {
         EXPECT_EQ(TakeLogs("malformed version record"), 1);
     };
     for (const char* members : {R"("versionCode": "1000100")", R"("versionCode": 4294967296)", R"("versionName": 2)",
-                                R"("patchFullAssets": null)", R"("patchVersions": 3)", R"("addBundles": {"full": 1})"})
+                                R"("patchFullAssets": null)", R"("patchVersions": 3)", R"("addBundles": {"full": 1})",
+                                R"("addBundles": {"full": [{"GroupName": 5}]})"})
         expectMalformed(members);
     for (const char* crc : {"-1", "4294967296", "1.5", R"("ABCD")"}) expectMalformed(inc("i.zip", crc));
     expectMalformed(inc("i.zip", "1", R"("1")"));

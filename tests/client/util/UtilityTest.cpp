@@ -1,10 +1,15 @@
+#include "client/util/ImageLoaderTool.h"
 #include "client/util/Promise.h"
 #include "client/util/TextTool.h"
 #include "client/util/Texture2DUtility.h"
 #include "client/util/TimeTools.h"
 #include "client/util/TransformTool.h"
 #include "client/util/Utils.h"
+#include "engine/render/ImageCodec.h"
+#include "runtime/io/Digest.h"
+#include "runtime/text/Text.h"
 #include "tests/support/FrameworkTest.h"
+#include "tests/support/HttpServer.h"
 
 namespace qz {
 namespace {
@@ -22,6 +27,36 @@ TEST_F(Utility, TextsAreMeasuredAndCutBetweenWholeCharacters) {
     EXPECT_EQ(Utils::InterceptString("abc", 3), "abc");
     EXPECT_EQ(Utils::InterceptString("中文中文中", 4), "中文...");
     EXPECT_EQ(Utils::InterceptString("a😀😀", 2), "a...");
+    logs.clear();
+}
+
+TEST_F(Utility, APictureByUrlIsKeptOnlyWithTheExpectedDigest) {
+    const Ref<QZBehaviour> view = GameObject::Create()->AddComponent<QZBehaviour>();
+    test::HttpServer server;
+    const std::string png(AsText(EncodePng({2, 1}, std::vector<Color32>(2))));
+    server.Serve("/p.png", {.body = png});
+    const std::string url = server.Url("/p.png");
+    const std::string md5 = ToHex(Md5(AsBytes(png)));
+    std::vector<std::string> answers;
+    const auto load = [&](const std::string& digest) {
+        const std::size_t before = answers.size();
+        ImageLoaderTool::loadTexture(
+            url,
+            [&](const std::string&, const auto& image, const auto& error) {
+                answers.push_back(image ? std::to_string(image->Width()) : error.value_or("none"));
+            },
+            digest, nullptr, view, false);
+        EXPECT_TRUE(StepUntil([&] { return answers.size() > before; }, 0.005));
+    };
+
+    load("00112233445566778899aabbccddeeff");
+    EXPECT_FALSE(ImageLoaderTool::checkInCache(url));
+    load(ToUpper(md5));
+    EXPECT_TRUE(ImageLoaderTool::checkInCache(url, md5));
+    EXPECT_FALSE(ImageLoaderTool::checkInCache(url, "00112233445566778899aabbccddeeff"));
+    EXPECT_FALSE(ImageLoaderTool::checkInCache(url));
+    EXPECT_THAT(answers, ElementsAre("The MD5 of the picture is not 00112233445566778899aabbccddeeff", "2"));
+    EXPECT_EQ(server.RequestCount(), 2);
     logs.clear();
 }
 
