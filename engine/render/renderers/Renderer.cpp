@@ -2,8 +2,22 @@
 
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
+#include "runtime/Immortal.h"
 
 namespace qz::engine {
+namespace {
+
+struct Visibility {
+    static Visibility& Get() {
+        static Immortal<Visibility> visibility;
+        return *visibility;
+    }
+
+    std::vector<Renderer*> seen;
+    std::vector<Renderer*> visible;
+};
+
+}  // namespace
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
     type.Field("sortingLayerName", &Renderer::sortingLayerName);
@@ -43,6 +57,39 @@ std::optional<DrawOrder> Renderer::OrderFor(const Camera* camera) {
                      .sortingOrder = sortingOrder,
                      .renderQueue = material->EffectiveQueue(),
                      .distance = MultiplyPoint(camera->WorldToCameraMatrix(), GetTransform()->Position()).z};
+}
+
+void Renderer::OnDisable() {
+    SetShown(false);
+    Visibility& lists = Visibility::Get();
+    if (std::exchange(seen_, false)) std::erase(lists.seen, this);
+    if (!std::exchange(visible_, false)) return;
+    std::erase(lists.visible, this);
+    GetGameObject()->Notify(std::mem_fn(&Component::OnBecameInvisible));
+}
+
+void Renderer::WillRender(const Camera& /*camera*/) {
+    if (!std::exchange(seen_, true)) Visibility::Get().seen.push_back(this);
+    GetGameObject()->Notify(std::mem_fn(&Component::OnWillRenderObject));
+}
+
+void Renderer::SettleVisibility() {
+    Visibility& lists = Visibility::Get();
+    const std::vector<Renderer*> seen = std::exchange(lists.seen, {});
+    // The callbacks may disable renderers, which takes them off the lists and clears their flags.
+    const std::vector<Renderer*> visible = lists.visible;
+    for (Renderer* renderer : visible) {
+        if (renderer->seen_ || !renderer->visible_) continue;
+        renderer->visible_ = false;
+        std::erase(lists.visible, renderer);
+        renderer->GetGameObject()->Notify(std::mem_fn(&Component::OnBecameInvisible));
+    }
+    for (Renderer* renderer : seen) {
+        if (!std::exchange(renderer->seen_, false) || renderer->visible_ || !renderer->IsActiveAndEnabled()) continue;
+        renderer->visible_ = true;
+        lists.visible.push_back(renderer);
+        renderer->GetGameObject()->Notify(std::mem_fn(&Component::OnBecameVisible));
+    }
 }
 
 void Renderer::Draw(DrawContext& context) {
