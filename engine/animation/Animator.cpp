@@ -104,10 +104,12 @@ void Animator::DispatchIK(int layerIndex) {
 
 void Animator::OnEnable() {
     // Each animator gets behaviours of its own, also when its layers were copied from another.
-    for (AnimatorLayer& layer : layers) {
-        for (AnimatorState& state : layer.states) {
-            for (auto& behaviour : state.behaviours) {
-                if (behaviour) behaviour = ReadBehaviour(WriteBehaviour(behaviour));
+    if (!std::exchange(ownsBehaviours_, true)) {
+        for (AnimatorLayer& layer : layers) {
+            for (AnimatorState& state : layer.states) {
+                for (auto& behaviour : state.behaviours) {
+                    if (behaviour) behaviour = ReadBehaviour(WriteBehaviour(behaviour));
+                }
             }
         }
     }

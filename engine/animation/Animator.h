@@ -106,6 +106,7 @@ private:
     bool SendEvents(int layer, const AnimationClip& clip);
 
     std::vector<Playing> playing_;
+    bool ownsBehaviours_ = false;
 };
 
 }  // namespace qz::engine
