@@ -1,3 +1,4 @@
+#include "client/config/ConfigUpdateController.h"
 #include "client/demo/DemoStage.h"
 #include "client/demo/PrefabTool.h"
 #include "frame/assets/resource/ResourceUtil.h"
@@ -85,6 +86,32 @@ TEST_F(Demo, TheDemoStageProbesThePageAndAConnectionBuildsTheSampleLogin) {
     stage->controller->onChannelConnectedCallback(nullptr);
     EXPECT_EQ(stage->controller->loginMessage.Dump(),
               R"({"cmd":4097,"uid":1234,"token":"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})");
+}
+
+TEST_F(Demo, TheViewsPromiseResolvesWithNoneOnceTheConfigurationAndThenTheResourcesAreUpdated) {
+    test::HttpServer server;
+    server.Serve("/root", {.body = "{}", .fault = test::HttpResponse::Fault::Hang});
+    const auto config = InstanceManager::GetModel<ConfigModel>();
+    TakeLogs("需要设置服务器环境");
+    config->fileServiceUrl = server.Url("/root");
+    config->ConfigNameList.clear();
+    const auto updates = InstanceManager::GetController<ConfigUpdateController>();
+    updates->InitDownloader(nullptr, nullptr, true);
+
+    const auto view = AddToStage(R"({"RectTransform": {}})")->AddComponent<DemoViewBehaviour>();
+    std::vector<std::string> outcome;
+    view->StarResourceUpdateAndLoad()->Then([&](const Value& data, Promise::ValueHandler next, Promise::ErrorHandler) {
+        outcome.push_back(data.IsNone() ? "none" : data.ToString());
+        outcome.push_back(updates->isSuccessCompleted() ? "configured" : "not configured");
+        next(Value());
+    });
+    Step(20);
+    EXPECT_TRUE(outcome.empty());
+    server.Release();
+    ASSERT_TRUE(StepUntil([&] { return !outcome.empty(); }));
+    EXPECT_THAT(outcome, testing::ElementsAre("none", "configured"));
+    // No version record was published, so there is nothing to update.
+    EXPECT_EQ(TakeLogs("[ParseUpdateVersion] remote version.versionName is empty"), 1);
 }
 
 }  // namespace
