@@ -399,14 +399,22 @@ TEST_F(ScriptForwarding, AnimatorStatesAndClipEventsReachTheScriptOfTheAnimators
 }
 
 TEST_F(ScriptForwarding, ASceneLoadIsLoggedAndForwardedWithoutArguments) {
-    test::TestContent().Add("scene/Cave.scene.json", R"({"Bat": {}})").Install();
+    test::TestContent()
+        .Add("scene/Cave.scene.json", R"({"Bat": {}})")
+        .Add("UI/Listener.template.json", R"({"ScriptBehaviourBinder": {"scriptName": "Game.Template"},
+            "LevelLoadNotifier": {"binder": ".:ScriptBehaviourBinder"}})")
+        .Install();
     test::OpenPackaged("scene/cave");
+    // A template listens as well, but has no script to tell.
+    const auto prefab = test::OpenPackaged("ui.vessel3d")->LoadAsset<GameObject>("Listener");
+    ASSERT_NE(prefab, nullptr);
     const auto object = GameObject::Create("listener");
     Bind<LevelLoadNotifier>(object);
     Proxy().Take();
     ASSERT_TRUE(SceneManager::LoadScene("Cave", LoadSceneMode::Additive));
     EXPECT_EQ(Proxy().Take(), "SceneLoaded");
-    EXPECT_EQ(TakeLogs("LevelLoadNotifier OnSceneLoaded:"), 1);
+    EXPECT_EQ(TakeLogs("LevelLoadNotifier OnSceneLoaded:Cave"), 1);
+    EXPECT_THAT(made, ElementsAre("Game.Script"));
     DestroyImmediate(object);
     Proxy().Take();
     ASSERT_TRUE(SceneManager::LoadScene("Cave", LoadSceneMode::Additive));
