@@ -3,6 +3,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 #include "runtime/Immortal.h"
+#include "runtime/ScopeExit.h"
 
 namespace qz::engine {
 namespace {
@@ -15,6 +16,10 @@ struct Visibility {
 
     std::vector<Renderer*> seen;
     std::vector<Renderer*> visible;
+    // Kept from one drawing to the next, so that an unchanged frame allocates nothing.
+    std::vector<Renderer*> settling;
+    std::vector<Renderer*> leaving;
+    bool busy = false;
 };
 
 }  // namespace
@@ -75,21 +80,30 @@ void Renderer::WillRender(const Camera& /*camera*/) {
 
 void Renderer::SettleVisibility() {
     Visibility& lists = Visibility::Get();
-    const std::vector<Renderer*> seen = std::exchange(lists.seen, {});
+    // A callback that draws the screen again leaves its changes to the next drawing.
+    if (std::exchange(lists.busy, true)) return;
+    const ScopeExit done([&] { lists.busy = false; });
+    lists.settling.swap(lists.seen);
+    lists.seen.clear();
+    lists.leaving.clear();
+    for (Renderer* renderer : lists.visible) {
+        if (!renderer->seen_) lists.leaving.push_back(renderer);
+    }
     // The callbacks may disable renderers, which takes them off the lists and clears their flags.
-    const std::vector<Renderer*> visible = lists.visible;
-    for (Renderer* renderer : visible) {
-        if (renderer->seen_ || !renderer->visible_) continue;
+    for (Renderer* renderer : lists.leaving) {
+        if (!renderer->visible_) continue;
         renderer->visible_ = false;
         std::erase(lists.visible, renderer);
         renderer->GetGameObject()->Notify(std::mem_fn(&Component::OnBecameInvisible));
     }
-    for (Renderer* renderer : seen) {
+    for (Renderer* renderer : lists.settling) {
         if (!std::exchange(renderer->seen_, false) || renderer->visible_ || !renderer->IsActiveAndEnabled()) continue;
         renderer->visible_ = true;
         lists.visible.push_back(renderer);
         renderer->GetGameObject()->Notify(std::mem_fn(&Component::OnBecameVisible));
     }
+    lists.settling.clear();
+    lists.leaving.clear();
 }
 
 void Renderer::Draw(DrawContext& context) {
