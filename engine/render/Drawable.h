@@ -71,6 +71,8 @@ protected:
     ~Drawable() = default;
     /// Enters or leaves the list of what is drawn. It must have left before it is freed.
     void SetShown(bool shown);
+    /// A camera that shows it is about to draw.
+    virtual void WillRender(const Camera& /*camera*/) {}
 
 private:
     friend class RenderContext;

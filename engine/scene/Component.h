@@ -4,6 +4,14 @@
 
 namespace qz::engine {
 
+class Camera;
+class Collider;
+class Collider2D;
+class RenderTexture;
+struct Collision;
+struct Collision2D;
+struct ControllerColliderHit;
+
 /// Class mark: adding the component first adds one of this type when the object has none.
 class RequireComponent : public Attribute {
 public:
@@ -31,6 +39,50 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+
+    // Raised on the object of a camera while it draws: before it picks what it sees, before it draws, once it has
+    // drawn into `source` (also `destination`: what is written there is what shows), and at its end.
+    virtual void OnPreCull() {}
+    virtual void OnPreRender() {}
+    virtual void OnRenderImage(const std::shared_ptr<RenderTexture>& /*source*/,
+                               const std::shared_ptr<RenderTexture>& /*destination*/) {}
+    virtual void OnPostRender() {}
+    // Raised on the object of a renderer: before a camera that sees it draws, and when the first camera comes to
+    // see it or the last one stops.
+    virtual void OnWillRenderObject() {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+
+    /// An animator on the object has applied its clips for the frame.
+    virtual void OnAnimatorMove() {}
+    /// Sent through Animator::DispatchIK.
+    virtual void OnAnimatorIK(int /*layerIndex*/) {}
+
+    // Contacts, sent through PhysicsMessages; the engine simulates none.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    virtual void OnTriggerEnter(const Ref<Collider>& /*other*/) {}
+    virtual void OnTriggerStay(const Ref<Collider>& /*other*/) {}
+    virtual void OnTriggerExit(const Ref<Collider>& /*other*/) {}
+    virtual void OnTriggerEnter2D(const Ref<Collider2D>& /*other*/) {}
+    virtual void OnTriggerStay2D(const Ref<Collider2D>& /*other*/) {}
+    virtual void OnTriggerExit2D(const Ref<Collider2D>& /*other*/) {}
+    virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+    virtual void OnJointBreak(float /*breakForce*/) {}
+    virtual void OnParticleCollision(const Ref<GameObject>& /*other*/) {}
+
+    // The mouse over a collider of the object, sent through PhysicsMessages.
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+    virtual void OnMouseOver() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
 
 protected:
     Component() = default;

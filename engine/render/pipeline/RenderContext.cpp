@@ -5,6 +5,7 @@
 
 #include "engine/platform/Console.h"
 #include "engine/render/pipeline/RenderPipeline.h"
+#include "engine/scene/GameObject.h"
 #include "runtime/Immortal.h"
 
 namespace qz::engine {
@@ -69,6 +70,12 @@ void RenderContext::Run() {
     Clear();
     RunPasses(&RenderPass::SetUp);
     CollectItems();
+    if (camera_) {
+        for (const Item& item : lists_.items) {
+            if (item.drawable->shownPlace_ >= 0) Guarded([&] { item.drawable->WillRender(*camera_); });
+        }
+        camera_->GetGameObject()->Notify(std::mem_fn(&Component::OnPreRender));
+    }
     RunPasses(&RenderPass::Execute, INT_MIN, RenderPassEvent::kBeforeOpaques);
     DrawItems(true);
     RunPasses(&RenderPass::Execute, RenderPassEvent::kBeforeOpaques + 1, RenderPassEvent::kBeforeTransparents);

@@ -5,7 +5,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Console.h"
 #include "engine/render/pipeline/RenderContext.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
 #include "runtime/Immortal.h"
 #include "runtime/ScopeExit.h"
 
@@ -20,6 +22,7 @@ struct State {
 
     std::vector<std::shared_ptr<RenderFeature>> features;
     Event<Camera&> beginCameraRendering;
+    Event<Camera&> endCameraRendering;
     /// The cameras of the screen that is being drawn; listeners may enable and disable others meanwhile.
     std::vector<Ref<Camera>> cameras;
     /// The cameras whose drawing has begun and not ended.
@@ -45,6 +48,10 @@ void RenderPipeline::DrawScreen() {
 
 Event<Camera&>& RenderPipeline::BeginCameraRendering() {
     return State::Get().beginCameraRendering;
+}
+
+Event<Camera&>& RenderPipeline::EndCameraRendering() {
+    return State::Get().endCameraRendering;
 }
 
 const std::vector<std::shared_ptr<RenderFeature>>& RenderPipeline::Features() {
@@ -102,6 +109,7 @@ void RenderPipeline::DrawAll() {
         if (camera && camera->IsActiveAndEnabled()) Guarded([&] { DrawCamera(camera); });
     }
     if (HasOverlay()) RenderContext(nullptr).Run();
+    Renderer::SettleVisibility();
 }
 
 void RenderPipeline::DrawCamera(const Ref<Camera>& camera) {
@@ -113,7 +121,19 @@ void RenderPipeline::DrawCamera(const Ref<Camera>& camera) {
     const ScopeExit leave([&] { state.busy.pop_back(); });
 
     RaiseGuarded(state.beginCameraRendering, *camera);
-    if (camera) RenderContext(camera.Get()).Run();
+    if (!camera) return;
+    camera->GetGameObject()->Notify(std::mem_fn(&Component::OnPreCull));
+    if (!camera) return;
+    std::shared_ptr<RenderTexture> target;
+    {
+        RenderContext context(camera.Get());
+        target = context.target_;
+        context.Run();
+    }
+    RaiseGuarded(state.endCameraRendering, *camera);
+    if (!camera) return;
+    camera->GetGameObject()->Notify([&](Component& component) { component.OnRenderImage(target, target); });
+    camera->GetGameObject()->Notify(std::mem_fn(&Component::OnPostRender));
 }
 
 }  // namespace qz::engine

@@ -21,6 +21,8 @@ public:
 
     /// Raised just before a camera's settings are read and it draws.
     static Event<Camera&>& BeginCameraRendering();
+    /// Raised when a camera has drawn everything it sees.
+    static Event<Camera&>& EndCameraRendering();
 
     /// In the order of adding. Adding one twice, or removing one that is not there, does nothing.
     static const std::vector<std::shared_ptr<RenderFeature>>& Features();

@@ -2,8 +2,27 @@
 
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
+#include "runtime/Immortal.h"
+#include "runtime/ScopeExit.h"
 
 namespace qz::engine {
+namespace {
+
+struct Visibility {
+    static Visibility& Get() {
+        static Immortal<Visibility> visibility;
+        return *visibility;
+    }
+
+    std::vector<Renderer*> seen;
+    std::vector<Renderer*> visible;
+    // Kept from one drawing to the next, so that an unchanged frame allocates nothing.
+    std::vector<Renderer*> settling;
+    std::vector<Renderer*> leaving;
+    bool busy = false;
+};
+
+}  // namespace
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
     type.Field("sortingLayerName", &Renderer::sortingLayerName);
@@ -43,6 +62,48 @@ std::optional<DrawOrder> Renderer::OrderFor(const Camera* camera) {
                      .sortingOrder = sortingOrder,
                      .renderQueue = material->EffectiveQueue(),
                      .distance = MultiplyPoint(camera->WorldToCameraMatrix(), GetTransform()->Position()).z};
+}
+
+void Renderer::OnDisable() {
+    SetShown(false);
+    Visibility& lists = Visibility::Get();
+    if (std::exchange(seen_, false)) std::erase(lists.seen, this);
+    if (!std::exchange(visible_, false)) return;
+    std::erase(lists.visible, this);
+    GetGameObject()->Notify(std::mem_fn(&Component::OnBecameInvisible));
+}
+
+void Renderer::WillRender(const Camera& /*camera*/) {
+    if (!std::exchange(seen_, true)) Visibility::Get().seen.push_back(this);
+    GetGameObject()->Notify(std::mem_fn(&Component::OnWillRenderObject));
+}
+
+void Renderer::SettleVisibility() {
+    Visibility& lists = Visibility::Get();
+    // A callback that draws the screen again leaves its changes to the next drawing.
+    if (std::exchange(lists.busy, true)) return;
+    const ScopeExit done([&] { lists.busy = false; });
+    lists.settling.swap(lists.seen);
+    lists.seen.clear();
+    lists.leaving.clear();
+    for (Renderer* renderer : lists.visible) {
+        if (!renderer->seen_) lists.leaving.push_back(renderer);
+    }
+    // The callbacks may disable renderers, which takes them off the lists and clears their flags.
+    for (Renderer* renderer : lists.leaving) {
+        if (!renderer->visible_) continue;
+        renderer->visible_ = false;
+        std::erase(lists.visible, renderer);
+        renderer->GetGameObject()->Notify(std::mem_fn(&Component::OnBecameInvisible));
+    }
+    for (Renderer* renderer : lists.settling) {
+        if (!std::exchange(renderer->seen_, false) || renderer->visible_ || !renderer->IsActiveAndEnabled()) continue;
+        renderer->visible_ = true;
+        lists.visible.push_back(renderer);
+        renderer->GetGameObject()->Notify(std::mem_fn(&Component::OnBecameVisible));
+    }
+    lists.settling.clear();
+    lists.leaving.clear();
 }
 
 void Renderer::Draw(DrawContext& context) {

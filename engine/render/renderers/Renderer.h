@@ -33,10 +33,20 @@ protected:
     virtual DrawCall Geometry() = 0;
 
     void OnEnable() override { SetShown(true); }
-    void OnDisable() override { SetShown(false); }
+    void OnDisable() override;
 
 private:
+    friend class RenderPipeline;
+
+    void WillRender(const Camera& camera) final;
+    /// After the screen is drawn: tells the objects whose renderers came to be seen by a camera, or stopped.
+    static void SettleVisibility();
+
     std::vector<Ref<Material>> instances_;
+    /// By a camera, in this drawing of the screen.
+    bool seen_ = false;
+    /// By a camera, in the last drawing of the screen.
+    bool visible_ = false;
 };
 
 /// Shows a mesh.
