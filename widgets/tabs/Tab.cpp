@@ -35,6 +35,7 @@ void Tab::Awake() {
             if (texts.size() != 2) continue;
             // The second label is the look of the selected tab.
             const Ref<GameObject> onLook = texts[1]->GetGameObject();
+            onLook->SetActive(toggle->IsOn());
             toggle->onValueChanged += [onLook](bool on) {
                 if (onLook) onLook->SetActive(on);
             };

@@ -4,6 +4,7 @@
 #include "engine/ui/text/Text.h"
 #include "runtime/text/Format.h"
 #include "tests/support/FrameworkTest.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TestContent.h"
 #include "tests/support/User.h"
 #include "widgets/tabs/Tab.h"
@@ -70,6 +71,8 @@ TEST_F(Tabs, ShowsThePanelOfTheToggleThatIsOn) {
         return shown;
     };
     const auto onLabel = [&](int i) { return tab->toggleList[i]->GetTransform()->Find("On")->GetGameObject(); };
+    EXPECT_TRUE(onLabel(0)->ActiveSelf());
+    EXPECT_FALSE(onLabel(1)->ActiveSelf());
 
     user.Tap(tab->toggleList[1]);
     EXPECT_EQ(active(), "010");
@@ -149,6 +152,37 @@ TEST_F(Tabs, TabToggleLabelsAndDot) {
     bare->SetName_("Bag");
     bare->SetRedPointVisible(true);
     EXPECT_EQ(bare->GetName(), "");
+}
+
+TEST_F(Tabs, DrawsOnlyTheSelectedPanel) {
+    const auto tab = Add(R"({"RectTransform": {"sizeDelta": [600, 800]}, "Image": {"color": "#202020"},
+        "GameObjectList": {"GameObjectLst": ["Toggles", "Panels"]}, "Tab": {}, "children": {
+        "Toggles": {"RectTransform": {}, "ToggleGroup": {}, "children": {
+            "A": {"RectTransform": {"anchoredPosition": [-180, 320], "sizeDelta": [160, 80]}, "Image": {"color": "#606060"},
+                  "Toggle": {"group": "..", "isOn": true, "graphic": "Mark"}, "children": {
+                  "Mark": {"RectTransform": {"sizeDelta": [160, 10], "anchoredPosition": [0, -35]}, "Image": {"color": "#FFFF00"}},
+                  "Off": {"Text": {"text": "Red", "fontSize": 28}}, "On": {"Text": {"text": "RED", "fontSize": 28, "color": "#FFFF00"}}}},
+            "B": {"RectTransform": {"anchoredPosition": [0, 320], "sizeDelta": [160, 80]}, "Image": {"color": "#606060"},
+                  "Toggle": {"group": "..", "graphic": "Mark"}, "children": {
+                  "Mark": {"RectTransform": {"sizeDelta": [160, 10], "anchoredPosition": [0, -35]}, "Image": {"color": "#FFFF00"}},
+                  "Off": {"Text": {"text": "Green", "fontSize": 28}}, "On": {"Text": {"text": "GREEN", "fontSize": 28, "color": "#FFFF00"}}}},
+            "C": {"RectTransform": {"anchoredPosition": [180, 320], "sizeDelta": [160, 80]}, "Image": {"color": "#606060"},
+                  "Toggle": {"group": "..", "graphic": "Mark"}, "children": {
+                  "Mark": {"RectTransform": {"sizeDelta": [160, 10], "anchoredPosition": [0, -35]}, "Image": {"color": "#FFFF00"}},
+                  "Off": {"Text": {"text": "Blue", "fontSize": 28}}, "On": {"Text": {"text": "BLUE", "fontSize": 28, "color": "#FFFF00"}}}}}},
+        "Panels": {"RectTransform": {"anchoredPosition": [0, -60]}, "children": {
+            "One": {"RectTransform": {"sizeDelta": [520, 560]}, "Image": {"color": "#FF0000"}},
+            "Two": {"RectTransform": {"sizeDelta": [520, 560]}, "Image": {"color": "#00FF00"}},
+            "Three": {"RectTransform": {"sizeDelta": [520, 560]}, "Image": {"color": "#0000FF"}}}}}})")
+                         ->GetComponent<Tab>();
+    Step();
+    user.Tap(tab->toggleList[1]);
+    const char* folder = std::getenv("QZ_SHOT_DIR");
+    const auto picture = test::Screenshot(folder ? std::string(folder) + "/tabs.png" : std::string());
+    const Vector2 middle = test::ScreenPoint::MiddleOf(*tab->panelList[1]);
+    const Rect area{middle.x - 100, middle.y - 100, 200, 200};
+    EXPECT_EQ(test::CountPixels(*picture, area, test::IsColor("#00FF00")), 200 * 200);
+    EXPECT_EQ(test::CountPixels(*picture, area, test::IsColor("#FF0000")), 0);
 }
 
 /// A menu of three buttons in a row.
