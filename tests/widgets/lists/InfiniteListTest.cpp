@@ -47,7 +47,7 @@ protected:
     Ref<InfiniteList> MakeList(std::string_view extra = "", std::string_view scroll = R"("horizontal": false)",
                                bool step = true, std::string_view cell = R"("Button": {}, "ListItemBehaviour": {})") {
         const auto object = AddToStage(Format(R"({{"RectTransform": {{"sizeDelta": [400, 460]}},
-            "Image": {{"color": "#303030"}},
+            "Image": {{"color": "#303030"}}, "RectMask2D": {{}},
             "ScrollRect": {{"content": "Content", {1}}},
             "InfiniteList": {{"m_Cell": "Cell", "m_Page": [4, 3], "m_BufferNo": 2, "m_ItemSpacing": [10, 30],
                 "itemType": "Test.ListCell"{0}}},

@@ -116,11 +116,21 @@ TEST_F(ListTest, ScrollsAnItemIntoViewWithinTheContent) {
     EXPECT_FLOAT_EQ(list->Content()->GetTransform()->LocalPosition().y, 0);
 
     list->SetList(Items(40), true, false);
-    const float top = list->Content()->GetTransform()->LocalPosition().y;
     list->ScrollItemToViewPort(2);
-    EXPECT_FLOAT_EQ(list->Content()->GetTransform()->LocalPosition().y, top - top + 180);
+    EXPECT_FLOAT_EQ(list->Content()->GetTransform()->LocalPosition().y, 180);
     list->ScrollItemToViewPort(100);
     EXPECT_FLOAT_EQ(list->Content()->GetTransform()->LocalPosition().y, Height(list->Content()) - 300);
+
+    // Across, the content is sized as one row and scrolls to the left.
+    list->scrollRect()->horizontal = true;
+    list->scrollRect()->vertical = false;
+    list->SetList(Items(10), false, false);
+    const auto content = list->Content()->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(content->GetRect().width, 100 + 120 * 9 + 10);
+    list->ScrollItemToViewPort(3);
+    EXPECT_FLOAT_EQ(content->LocalPosition().x, -360);
+    list->ScrollItemToViewPort(9);
+    EXPECT_FLOAT_EQ(content->LocalPosition().x, -(content->GetRect().width - 500));
 }
 
 TEST_F(ListTest, AsksForMoreEntriesAsItScrollsDown) {
