@@ -29,6 +29,7 @@ Vector3 LocalPosition(const Ref<GameObject>& object) {
 
 void SpecialList::Describe(TypeBuilder<SpecialList>& type) {
     type.Field("_screenScalerFactor", &SpecialList::_screenScalerFactor);
+    type.Field("isCanSroll", &SpecialList::isCanSroll);
 }
 
 void SpecialList::Awake() {
