@@ -27,6 +27,9 @@ class ListItemBehaviour : public QZBehaviour,
 public:
     static void Describe(TypeBuilder<ListItemBehaviour>& type);
 
+    /// Reads the click time and the screen's size.
+    ListItemBehaviour();
+
     /// Take the item's object and the event.
     using ItemCallback = Delegate<void(const Ref<engine::GameObject>&, engine::PointerEventData&)>;
     using EventCallback = Delegate<void(engine::PointerEventData&)>;
@@ -75,9 +78,6 @@ private:
     float _pointerDownTimePassed = 0;
     float _color = 0.78f;
     std::shared_ptr<engine::PointerEventData> _pointerEventData;
-
-public:
-    ListItemBehaviour();
 };
 
 }  // namespace qz
