@@ -47,8 +47,9 @@ float FlowLayoutGroup::SetLayout(float width, int axis, bool layoutInput) {
     float rowWidth = 0;
     float rowHeight = 0;
     const auto visit = [&](const Ref<RectTransform>& child) {
-        const float childWidth = std::min(LayoutUtility::GetPreferredWidth(*child), workingWidth);
-        const float childHeight = LayoutUtility::GetPreferredHeight(*child);
+        const ChildSizes sizes{LayoutUtility::GetSizes(*child, 0), LayoutUtility::GetSizes(*child, 1)};
+        const float childWidth = std::min(sizes.width.preferred, workingWidth);
+        const float childHeight = sizes.height.preferred;
         if (!_rowList.empty()) rowWidth += Spacing;
         // A child is never wrapped off an empty row: one wider than the group stands alone.
         if (childWidth + rowWidth > workingWidth && !_rowList.empty()) {
@@ -57,11 +58,13 @@ float FlowLayoutGroup::SetLayout(float width, int axis, bool layoutInput) {
                           CalculateRowVerticalOffset(groupHeight, y, rowHeight), axis);
             }
             _rowList.clear();
+            rowSizes_.clear();
             y += rowHeight + Spacing;
             rowWidth = 0;
             rowHeight = 0;
         }
         _rowList.push_back(child);
+        rowSizes_.push_back(sizes);
         rowWidth += childWidth;
         rowHeight = std::max(rowHeight, childHeight);
     };
@@ -75,6 +78,7 @@ float FlowLayoutGroup::SetLayout(float width, int axis, bool layoutInput) {
                   CalculateRowVerticalOffset(groupHeight, y, rowHeight), axis);
     }
     _rowList.clear();
+    rowSizes_.clear();
     const float total = y + rowHeight + static_cast<float>(lower ? padding.top : padding.bottom);
     if (layoutInput && axis == 1) SetLayoutInputForAxis({total, total, -1}, 1);
     return total;
@@ -92,36 +96,35 @@ void FlowLayoutGroup::LayoutRow(float rowWidth, float rowHeight, float maxWidth,
     float share = 0;
     float x = xOffset;
     if (ChildForceExpandWidth) {
-        const auto flexible = std::ranges::count_if(
-            _rowList, [](const Ref<RectTransform>& child) { return LayoutUtility::GetFlexibleWidth(*child) > 0; });
+        const auto flexible =
+            std::ranges::count_if(rowSizes_, [](const ChildSizes& sizes) { return sizes.width.flexible > 0; });
         if (flexible > 0) share = extra / static_cast<float>(flexible);
     } else if (IsCenterAlign()) {
         x += extra / 2;
     } else if (IsRightAlign()) {
         x += extra;
     }
-    const auto place = [&](const Ref<RectTransform>& child) {
-        float childWidth = LayoutUtility::GetPreferredWidth(*child);
-        if (LayoutUtility::GetFlexibleWidth(*child) > 0) childWidth += share;
+    const auto place = [&](std::size_t index) {
+        RectTransform& child = *_rowList[index];
+        const ChildSizes& sizes = rowSizes_[index];
+        float childWidth = sizes.width.preferred;
+        if (sizes.width.flexible > 0) childWidth += share;
         childWidth = std::min(childWidth, maxWidth);
-        const float childHeight = ChildForceExpandHeight ? rowHeight : LayoutUtility::GetPreferredHeight(*child);
+        const float childHeight = ChildForceExpandHeight ? rowHeight : sizes.height.preferred;
         float top = yOffset;
         if (IsLowerAlign())
             top += rowHeight - childHeight;
         else if (IsMiddleAlign())
             top += (rowHeight - childHeight) / 2;
         if (axis == 0)
-            SetChildAlongAxis(*child, 0, x, childWidth);
+            SetChildAlongAxis(child, 0, x, childWidth);
         else
-            SetChildAlongAxis(*child, 1, top, childHeight);
+            SetChildAlongAxis(child, 1, top, childHeight);
         x += childWidth + Spacing;
     };
     // A lower alignment built its rows from the last child, so the reverse restores child order.
-    if (IsLowerAlign()) {
-        for (const Ref<RectTransform>& child : _rowList | std::views::reverse) place(child);
-    } else {
-        for (const Ref<RectTransform>& child : _rowList) place(child);
-    }
+    const std::size_t count = _rowList.size();
+    for (std::size_t i = 0; i < count; ++i) place(IsLowerAlign() ? count - 1 - i : i);
 }
 
 }  // namespace qz

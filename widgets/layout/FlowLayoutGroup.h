@@ -47,6 +47,15 @@ protected:
     std::vector<Ref<engine::RectTransform>> _rowList;
 
 private:
+    /// What each child of `_rowList` asks for across and down, asked once per pass.
+    struct ChildSizes {
+        engine::LayoutSizes width;
+        engine::LayoutSizes height;
+    };
+    std::vector<ChildSizes> rowSizes_;
+
+public:
+private:
     int Column() const { return static_cast<int>(ChildAlignment()) % 3; }
     int Row() const { return static_cast<int>(ChildAlignment()) / 3; }
 };
