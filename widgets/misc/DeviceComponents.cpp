@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/events/EventSystem.h"
 #include "frame/core/app/QZFrameConfig.h"
+#include "frame/core/scene/GameObjectList.h"
 #include "runtime/io/File.h"
 #include "runtime/io/Path.h"
 
@@ -115,6 +116,28 @@ std::shared_ptr<Texture2D> ScreenShotTexture::ScreenShot(const Ref<Camera>& came
         Console::Error("[ScreenShotTexture] could not save " + path + ": " + error.what());
     }
     return picture;
+}
+
+void AvatarRestore::Describe(TypeBuilder<AvatarRestore>& type) {
+    type.Field("renderer", &AvatarRestore::renderer);
+    type.Field("root", &AvatarRestore::root);
+    type.Method("reset", &AvatarRestore::reset);
+}
+
+void AvatarRestore::reset() {
+    if (!GetGameObject()) return;
+    if (renderer) {
+        for (int i = 0; i < renderer->BlendShapeCount(); ++i) renderer->SetBlendShapeWeight(i, 0);
+    }
+    const auto hide = [](const Ref<GameObject>& object) {
+        if (object && object->ActiveSelf()) object->SetActive(false);
+    };
+    if (root) {
+        for (const Ref<Transform>& child : std::vector(root->Children())) hide(child->GetGameObject());
+    }
+    if (const Ref<GameObjectList> list = GetComponent<GameObjectList>(); list) {
+        for (const Ref<GameObject>& object : list->GameObjectLst) hide(object);
+    }
 }
 
 void PhotoManageProxy::startGetPhotoFromAndroid() {

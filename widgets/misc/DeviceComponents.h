@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Script.h"
 
 namespace qz {
@@ -64,6 +65,22 @@ public:
     static std::shared_ptr<engine::Texture2D> ScreenShot(const Ref<engine::Camera>& camera, engine::Rect rectangle);
     /// Where ScreenShot saves.
     static std::string ScreenShotPath();
+};
+
+/// Puts an avatar back to its plain state: no blend shape, no optional part shown.
+class AvatarRestore : public engine::Script {
+    QZ_TYPE(AvatarRestore, engine::Script, "QZFrame.AvatarRestore")
+
+public:
+    static void Describe(TypeBuilder<AvatarRestore>& type);
+
+    /// Zeroes every blend-shape weight of `renderer` and hides the active children of `root` and the active objects of
+    /// a GameObjectList on this object.
+    void reset();
+
+    Ref<engine::SkinnedMeshRenderer> renderer;
+    /// Its children are the optional parts.
+    Ref<engine::Transform> root;
 };
 
 /// Starts the device's photo picker and reports the picked file's path.

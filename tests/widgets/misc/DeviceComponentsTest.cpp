@@ -2,6 +2,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/events/EventSystem.h"
 #include "frame/core/app/QZFrameConfig.h"
 #include "runtime/io/File.h"
@@ -106,6 +109,58 @@ TEST_F(DeviceComponents, AScreenShotIsTheWholeCameraPictureAndIsSaved) {
     EXPECT_TRUE(ScreenShotTexture::ScreenShot(camera, {0, 0, 8, 8}));
     EXPECT_EQ(TakeLogs("[ScreenShotTexture] could not save"), 1);
     Application::Get().persistentPath = storage;
+}
+
+TEST_F(DeviceComponents, AnAvatarIsRestoredToItsPlainShapeWithoutItsParts) {
+    const auto avatar = MakeObject(R"({"AvatarRestore": {"renderer": "Body", "root": "Parts"},
+        "GameObjectList": {"GameObjectLst": ["Hat", "Scarf"]},
+        "children": {
+            "Body": {"SkinnedMeshRenderer": {"blendShapes": [{"name": "smile", "deltaVertices": [[0, 1, 0], [0, 1, 0]]},
+                                                             {"name": "blink", "deltaVertices": [[2, 0, 0]]}]}},
+            "Parts": {"children": {"Glasses": {}, "Beard": {}, "Off": {"active": false}}},
+            "Hat": {}, "Scarf": {"active": false}}})");
+    const auto restore = avatar->GetComponent<AvatarRestore>();
+    const auto body = restore->renderer;
+    ASSERT_TRUE(body);
+    ASSERT_EQ(body->BlendShapeCount(), 2);
+    body->SetBlendShapeWeight(0, 50);
+    body->SetBlendShapeWeight(1, 100);
+    EXPECT_THROW(body->SetBlendShapeWeight(2, 1), ArgumentOutOfRangeException);
+
+    restore->reset();
+    EXPECT_EQ(body->GetBlendShapeWeight(0), 0);
+    EXPECT_EQ(body->GetBlendShapeWeight(1), 0);
+    for (const char* part : {"Parts/Glasses", "Parts/Beard", "Parts/Off", "Hat", "Scarf"}) {
+        EXPECT_FALSE(avatar->GetTransform()->Find(part)->GetGameObject()->ActiveSelf()) << part;
+    }
+    EXPECT_TRUE(avatar->GetTransform()->Find("Parts")->GetGameObject()->ActiveSelf());
+
+    // With neither renderer nor root only the listed objects are hidden.
+    const auto bare = MakeObject(R"({"AvatarRestore": {}, "GameObjectList": {"GameObjectLst": ["A"]},
+        "children": {"A": {}, "B": {}}})");
+    bare->GetComponent<AvatarRestore>()->reset();
+    EXPECT_FALSE(bare->GetTransform()->Find("A")->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(bare->GetTransform()->Find("B")->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(DeviceComponents, BlendShapesMoveTheDrawnMesh) {
+    Screen::Get().SetResolution(100, 100);
+    MakeObject(
+        R"({"Transform": {"localPosition": [0, 0, -10]}, "Camera": {"orthographic": true, "orthographicSize": 5}})");
+    const auto body = MakeObject(R"({"SkinnedMeshRenderer": {"blendShapes": [{"name": "up",
+        "deltaVertices": [[0, 4, 0], [0, 4, 0], [0, 4, 0], [0, 4, 0]]}]}})")
+                          ->GetComponent<SkinnedMeshRenderer>();
+    const auto quad = New<Mesh>();
+    quad->SetQuad({-1, -1, 2, 2}, {0, 0, 1, 1}, {255, 0, 0, 255});
+    body->mesh = quad;
+    body->SetSharedMaterial(New<Material>(Shader::Find("UI/Default")));
+    EXPECT_THAT(Screenshot()->GetPixel(50, 50), IsColor("red"));
+    body->SetBlendShapeWeight(0, 100);
+    const auto moved = Screenshot();
+    EXPECT_THAT(moved->GetPixel(50, 50), IsColor("black"));
+    EXPECT_THAT(moved->GetPixel(50, 90), IsColor("red"));
+    body->SetBlendShapeWeight(0, 0);
+    EXPECT_THAT(Screenshot()->GetPixel(50, 50), IsColor("red"));
 }
 
 TEST_F(DeviceComponents, ThePhotoPickerReportsOnlyWhatWasAskedFor) {
