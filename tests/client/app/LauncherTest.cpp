@@ -447,6 +447,33 @@ TEST_F(Launcher, ARefusedRootConfigurationOffersNoRetryAndQuitsAtOnceWhenConfirm
     ClaimStartUpNoise();
 }
 
+/// The messages, of a plain one, a warning and an error, that arrive with a trace once the application is made.
+std::vector<std::string> TracedOnceTheApplicationIsMade(bool editor) {
+    test::Sandbox sandbox;
+    engine::Application::Get().isEditor = editor;
+    test::MakeObject(R"({"ClientApplication": {}})");
+    std::vector<std::string> traced;
+    const Delegate<void(const std::string&, const std::string&, LogType)> record =
+        [&](const std::string& text, const std::string& trace, LogType) {
+            if (!trace.empty()) traced.push_back(text);
+        };
+    engine::Console::Logged() += record;
+    engine::Console::Log("plain");
+    engine::Console::Warning("odd");
+    engine::Console::Error("failed");
+    engine::Console::Logged() -= record;
+    return traced;
+}
+
+TEST(ClientTraces, OutsideAnEditorOnlyErrorsCarryATrace) {
+    EXPECT_EQ(TracedOnceTheApplicationIsMade(false), std::vector<std::string>{"failed"});
+}
+
+TEST(ClientTraces, InAnEditorPlainMessagesAndWarningsCarryOneToo) {
+    const std::vector<std::string> all{"plain", "odd", "failed"};
+    EXPECT_EQ(TracedOnceTheApplicationIsMade(true), all);
+}
+
 TEST(AppClientPaths, OnlyThoseInTheStorageFolderBecomeFileUrls) {
     test::Sandbox sandbox;
     WriteAtomically(GameEnvironment::AssetRootPath() + "Ui/a.png", std::string_view("x"));
