@@ -125,6 +125,11 @@ TEST_F(Launcher, StartsFrameByFrameThroughTheSplashIntoTheLoadingStage) {
     EXPECT_EQ(engine::Application::Get().targetFrameRate, 45);
     EXPECT_EQ(InstanceManager::GetModel<ConfigModel>()->curServerType, "Evn_RELEASE_SERVER");
     EXPECT_EQ(InstanceManager::GetModel<ConfigModel>()->fileServiceUrl, files.Url("/root"));
+    // A release build with neither the stored switch nor "local_debug" has no debug tools.
+    EXPECT_FALSE(InstanceManager::GetModel<DebugModel>()->IsDebug());
+    EXPECT_FALSE(Exists("QZDebug.DebugController"));
+    EXPECT_TRUE(system->KeyEventTask.KeyEvent_Esc_Action);
+    EXPECT_FALSE(system->KeyEventTask.KeyEvent_F1_Action || system->KeyEventTask.KeyEvent_F2_Action);
 
     ASSERT_TRUE(StepUntil([&] { return system->initialized; }));
     EXPECT_FALSE(engine::Input::multiTouchEnabled);
@@ -280,6 +285,7 @@ TEST_F(Launcher, LocalDebugChoosesTheEnvironmentAndItsNoticeWaitsForTheSystemLay
     EXPECT_EQ(InstanceManager::GetModel<ConfigModel>()->curServerType, "Evn_TEST_SERVER");
     EXPECT_TRUE(InstanceManager::GetModel<DebugModel>()->IsDebug());
     EXPECT_TRUE(Exists("QZDebug.DebugController"));
+    EXPECT_TRUE(system->KeyEventTask.KeyEvent_F1_Action && system->KeyEventTask.KeyEvent_F2_Action);
     EXPECT_EQ(system->PopManager->getPopCount(), 0);
     // A warning of low memory before the asset service exists.
     engine::Application::Get().NotifyLowMemory();
