@@ -13,11 +13,14 @@ namespace {
 constexpr int kMaxCallers = 24;
 std::atomic<bool> capturing = false;
 
-std::vector<void*> CaptureCallers() {
-    if (!capturing) return {};
+std::vector<void*> Callers() {
     std::vector<void*> callers(kMaxCallers);
     callers.resize(backtrace(callers.data(), kMaxCallers));
     return callers;
+}
+
+std::vector<void*> CaptureCallers() {
+    return capturing ? Callers() : std::vector<void*>();
 }
 
 std::string DescribeCallers(const std::vector<void*>& callers) {
@@ -55,7 +58,7 @@ std::string ExceptionTrace(const std::exception& error) {
 }
 
 std::string CurrentTrace() {
-    return DescribeCallers(CaptureCallers());
+    return DescribeCallers(Callers());
 }
 
 }  // namespace qz

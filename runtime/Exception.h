@@ -57,7 +57,7 @@ QZ_EXCEPTION(OverflowException, Exception)
 std::string ExceptionText(const std::exception& error);
 /// The recorded callers; empty for exceptions from elsewhere.
 std::string ExceptionTrace(const std::exception& error);
-/// The callers of this call, one per line; empty while traces are off.
+/// The callers of this call, one per line, whether or not exceptions record theirs.
 std::string CurrentTrace();
 
 }  // namespace qz

@@ -148,15 +148,16 @@ void AppClientController::InitAction() {
         Waiting::ForceDispose();
         InstanceManager::GetController<NetworkController>();
     };
-    if (const auto& system = SystemManager::getInstance()) {
+    const auto& system = SystemManager::getInstance();
+    if (system) {
         system->KeyEventTask.KeyEvent_Esc_Action = {this, &AppClientController::EscAction};
         if (Debug()->IsDebug()) {
             system->KeyEventTask.KeyEvent_F1_Action = {this, &AppClientController::ReconnectAction};
             system->KeyEventTask.KeyEvent_F2_Action = &AppClientController::GCAction;
-            InstanceManager::GetController<DebugController>();
         }
-        system->OnLowMemoryAction = {this, &AppClientController::OnLowMemory};
     }
+    if (Debug()->IsDebug()) InstanceManager::GetController<DebugController>();
+    if (system) system->OnLowMemoryAction = {this, &AppClientController::OnLowMemory};
     AssetBundleManager::NotifyMissingBundle += {this, &AppClientController::NotifyMissingBundle};
 }
 
@@ -234,7 +235,9 @@ void AppClientController::RequestRestartScriptVM() {
 }
 
 bool AppClientController::IsRepairLostBundle() {
-    return RepairMarker::Delete();
+    // Only installing a full package takes the marker away: a check that finds it, such as the re-check after a
+    // reconnect, must leave it for the loading stage that then repairs.
+    return RepairMarker::Exists();
 }
 
 std::string AppClientController::GetHttpPathFromExternalOrInternal(const std::string& fileName) {

@@ -42,7 +42,7 @@ public:
 
     static void RepairLostBundle();
     static void RequestRestartScriptVM();
-    /// Consumes the repair marker.
+    /// Whether the repair marker is there. It stays until a full package has been installed.
     static bool IsRepairLostBundle();
     static void CheckResourcesDownloadAgain() {}
     static void ReportScriptException(const std::string& /*msg*/) {}

@@ -11,6 +11,13 @@ namespace {
 
 std::atomic<bool> echo = true;
 
+/// By LogType.
+std::atomic<StackTraceLogType> traces[5] = {};
+
+std::atomic<StackTraceLogType>& TraceOf(LogType type) {
+    return traces[static_cast<std::size_t>(type)];
+}
+
 void Raise(const std::string& text, const std::string& trace, LogType type) {
     static bool raising = false;
     if (raising) return;
@@ -22,7 +29,7 @@ void Raise(const std::string& text, const std::string& trace, LogType type) {
 }  // namespace
 
 void Console::Write(LogType type, std::string_view text, std::string trace) {
-    if (trace.empty() && (type == LogType::Error || type == LogType::Assert)) trace = CurrentTrace();
+    if (trace.empty() && type != LogType::Exception && TraceOf(type) != StackTraceLogType::None) trace = CurrentTrace();
     if (echo) {
         const std::string label = type == LogType::Log ? "" : "[" + Value(type).ToString() + "] ";
         const std::string message = label + std::string(text) + "\n" + trace;
@@ -49,6 +56,14 @@ Event<const std::string&, const std::string&, LogType>& Console::Logged() {
 
 void Console::SetEcho(bool on) {
     echo = on;
+}
+
+void Console::SetStackTraceLogType(LogType type, StackTraceLogType trace) {
+    TraceOf(type) = trace;
+}
+
+StackTraceLogType Console::GetStackTraceLogType(LogType type) {
+    return TraceOf(type);
 }
 
 }  // namespace qz::engine

@@ -10,6 +10,10 @@ namespace qz::engine {
 enum class LogType { Error, Assert, Warning, Log, Exception };
 QZ_ENUM(LogType, "Engine.LogType", Error, Assert, Warning, Log, Exception)
 
+/// What a message is given as its trace when it is logged without one.
+enum class StackTraceLogType { None, ScriptOnly };
+QZ_ENUM(StackTraceLogType, "Engine.StackTraceLogType", None, ScriptOnly)
+
 /// The platform's log: standard error, one whole message at a time, from any thread.
 class Console {
 public:
@@ -25,6 +29,10 @@ public:
     static Event<const std::string&, const std::string&, LogType>& Logged();
     /// Whether messages reach standard error. On at first.
     static void SetEcho(bool on);
+    /// Whether a message of the type that comes without a trace gets that of its caller. None for every type at
+    /// first. An exception's is always that recorded where it was thrown.
+    static void SetStackTraceLogType(LogType type, StackTraceLogType trace);
+    static StackTraceLogType GetStackTraceLogType(LogType type);
 };
 
 /// Runs a callback and logs what leaves it. False when something did.

@@ -125,6 +125,11 @@ TEST_F(Launcher, StartsFrameByFrameThroughTheSplashIntoTheLoadingStage) {
     EXPECT_EQ(engine::Application::Get().targetFrameRate, 45);
     EXPECT_EQ(InstanceManager::GetModel<ConfigModel>()->curServerType, "Evn_RELEASE_SERVER");
     EXPECT_EQ(InstanceManager::GetModel<ConfigModel>()->fileServiceUrl, files.Url("/root"));
+    // A release build with neither the stored switch nor "local_debug" has no debug tools.
+    EXPECT_FALSE(InstanceManager::GetModel<DebugModel>()->IsDebug());
+    EXPECT_FALSE(Exists("QZDebug.DebugController"));
+    EXPECT_TRUE(system->KeyEventTask.KeyEvent_Esc_Action);
+    EXPECT_FALSE(system->KeyEventTask.KeyEvent_F1_Action || system->KeyEventTask.KeyEvent_F2_Action);
 
     ASSERT_TRUE(StepUntil([&] { return system->initialized; }));
     EXPECT_FALSE(engine::Input::multiTouchEnabled);
@@ -280,6 +285,7 @@ TEST_F(Launcher, LocalDebugChoosesTheEnvironmentAndItsNoticeWaitsForTheSystemLay
     EXPECT_EQ(InstanceManager::GetModel<ConfigModel>()->curServerType, "Evn_TEST_SERVER");
     EXPECT_TRUE(InstanceManager::GetModel<DebugModel>()->IsDebug());
     EXPECT_TRUE(Exists("QZDebug.DebugController"));
+    EXPECT_TRUE(system->KeyEventTask.KeyEvent_F1_Action && system->KeyEventTask.KeyEvent_F2_Action);
     EXPECT_EQ(system->PopManager->getPopCount(), 0);
     // A warning of low memory before the asset service exists.
     engine::Application::Get().NotifyLowMemory();
@@ -445,6 +451,33 @@ TEST_F(Launcher, ARefusedRootConfigurationOffersNoRetryAndQuitsAtOnceWhenConfirm
     EXPECT_EQ(system->PopManager->getPopCount(), 0);
     EXPECT_GE(TakeLogs("根配置获取失败：no"), 1);
     ClaimStartUpNoise();
+}
+
+/// The messages, of a plain one, a warning and an error, that arrive with a trace once the application is made.
+std::vector<std::string> TracedOnceTheApplicationIsMade(bool editor) {
+    test::Sandbox sandbox;
+    engine::Application::Get().isEditor = editor;
+    test::MakeObject(R"({"ClientApplication": {}})");
+    std::vector<std::string> traced;
+    const Delegate<void(const std::string&, const std::string&, LogType)> record =
+        [&](const std::string& text, const std::string& trace, LogType) {
+            if (!trace.empty()) traced.push_back(text);
+        };
+    engine::Console::Logged() += record;
+    engine::Console::Log("plain");
+    engine::Console::Warning("odd");
+    engine::Console::Error("failed");
+    engine::Console::Logged() -= record;
+    return traced;
+}
+
+TEST(ClientTraces, OutsideAnEditorOnlyErrorsCarryATrace) {
+    EXPECT_EQ(TracedOnceTheApplicationIsMade(false), std::vector<std::string>{"failed"});
+}
+
+TEST(ClientTraces, InAnEditorPlainMessagesAndWarningsCarryOneToo) {
+    const std::vector<std::string> all{"plain", "odd", "failed"};
+    EXPECT_EQ(TracedOnceTheApplicationIsMade(true), all);
 }
 
 TEST(AppClientPaths, OnlyThoseInTheStorageFolderBecomeFileUrls) {

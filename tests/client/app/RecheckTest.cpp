@@ -1,3 +1,4 @@
+#include "client/app/AppClientController.h"
 #include "client/app/CheckResourceUpdateController.h"
 #include "client/app/ClientGameSystem.h"
 #include "client/app/RepairMarker.h"
@@ -109,6 +110,10 @@ TEST_F(Recheck, ARepairSeenByTheCheckIsStillThereForTheLoadingStage) {
     EXPECT_TRUE(ResourceUpdateDownloader::ForceRestartAppAfterResourceUpgrade);
     EXPECT_TRUE(RepairMarker::Exists());
     EXPECT_EQ(InstanceManager::GetController<ResourceUpdateController>()->ParseUpdateVersion(), UpdateType::FullMode);
+    // Asking whether a repair is due does not answer it.
+    EXPECT_TRUE(AppClientController::IsRepairLostBundle());
+    EXPECT_TRUE(AppClientController::IsRepairLostBundle());
+    EXPECT_TRUE(RepairMarker::Exists());
 }
 
 TEST_F(Recheck, ReadingTheClientSystemManagerOfAnotherClassThrows) {
