@@ -1,10 +1,7 @@
-#include <filesystem>
-
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/Text.h"
 #include "runtime/text/Format.h"
-#include "tests/support/Screenshot.h"
 #include "tests/support/UiTest.h"
 #include "widgets/input/pointer/PointerEventListener.h"
 #include "widgets/lists/InfiniteList.h"
@@ -138,9 +135,6 @@ TEST_F(InfiniteListTest, LongSpacedListScrollsToItsLastEntryAndBackWithTheSameCe
     EXPECT_THAT(atEnd, ::testing::Contains(999));
     EXPECT_EQ(list->GetListItemGroup().size(), cells.size());
     EXPECT_THAT(list->GetListItemGroup(), ::testing::UnorderedElementsAreArray(cells));
-
-    std::filesystem::create_directories(QZ_SOURCE_DIR "/shots");
-    test::Screenshot(QZ_SOURCE_DIR "/shots/infinite-list-end.png");
 
     Fling(list, -500);
     Fling(list, -500);
