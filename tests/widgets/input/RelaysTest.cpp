@@ -1,7 +1,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Toggle.h"
 #include "tests/engine/ui/PointerFixture.h"
 #include "tests/support/TestContent.h"
+#include "widgets/input/pointer/EventPermeate.h"
 #include "widgets/input/pointer/PressBehaviour.h"
 #include "widgets/input/pointer/TouchScroll.h"
 #include "widgets/input/pointer/XEventTriggerListener.h"
@@ -147,6 +149,53 @@ TEST_F(Relays, APressIsReportedOnceLongEnoughAndItsEndOnRelease) {
     PressBehaviour::Remove(box->GetGameObject());
     Step();
     EXPECT_FALSE(box->GetComponent<PressBehaviour>());
+}
+
+/// A spotlight over the whole screen on a target button at (80, 80), 40 wide, beside another button.
+class Spotlights : public test::PointerFixture {
+protected:
+    Spotlights() {
+        other = AddBeside<Button>(AddBox(canvas, "white", {0, 0, 40, 40}));
+        other->onClick += [this] { Note("other"); };
+        target = AddBeside<Button>(AddBox(canvas, "white", {80, 80, 40, 40}));
+        target->onClick += [this] { Note("target"); };
+        const auto shade = AddBox(canvas, "black", {0, 0, 200, 200});
+        shade->SetMaterial(Graphic::DefaultMaterial()->Clone());
+        shade->GetGameObject()->SetActive(false);
+        spotlight = AddBeside<EventPermeate>(shade);
+        spotlight->target = target->GetGameObject();
+        shade->GetGameObject()->SetActive(true);
+        Step();
+    }
+
+    Ref<Button> other;
+    Ref<Button> target;
+    Ref<EventPermeate> spotlight;
+};
+
+TEST_F(Spotlights, ShrinkTheHoleAndLetOnlyTheTargetActOnce) {
+    // From the middle of the target to the canvas's corners, then to the circle through the target's corners.
+    EXPECT_EQ(spotlight->material->GetVector("_Center"), Vector4(0, 0, 0, 0));
+    const float start = spotlight->material->GetFloat("_Silder");
+    EXPECT_NEAR(start, std::sqrt(2.f) * 100, 1);
+    StepFor(0.3);
+    const float midway = spotlight->material->GetFloat("_Silder");
+    EXPECT_LT(midway, start);
+    EXPECT_GT(midway, spotlight->diameter);
+    StepFor(3);
+    EXPECT_NEAR(spotlight->material->GetFloat("_Silder"), std::sqrt(2.f) * 20, 0.1);
+    EXPECT_FLOAT_EQ(spotlight->current, spotlight->material->GetFloat("_Silder"));
+
+    user.Tap(other);
+    user.Tap({10, 180});
+    EXPECT_EQ(Heard(), "");
+    user.Tap(target);
+    EXPECT_EQ(Heard(), "target");
+
+    // A toggle target flips once per click.
+    const auto toggle = AddBeside<Toggle>(target);
+    user.Tap(target);
+    EXPECT_TRUE(toggle->IsOn());
 }
 
 }  // namespace
