@@ -1,8 +1,12 @@
+#include "engine/assets/Resources.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Toggle.h"
 #include "tests/engine/ui/PointerFixture.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TestContent.h"
+#include "tests/support/UiTest.h"
 #include "widgets/input/pointer/EventPermeate.h"
 #include "widgets/input/pointer/PressBehaviour.h"
 #include "widgets/input/pointer/TouchScroll.h"
@@ -196,6 +200,25 @@ TEST_F(Spotlights, ShrinkTheHoleAndLetOnlyTheTargetActOnce) {
     const auto toggle = AddBeside<Toggle>(target);
     user.Tap(target);
     EXPECT_TRUE(toggle->IsOn());
+}
+
+using SpotlightShader = test::UiTest;
+
+TEST_F(SpotlightShader, DarkensAllButTheHoleAroundTheTarget) {
+    const auto canvas = test::MakeObject(R"({"Canvas": {"sortingOrder": 100}, "children": {
+        "Target": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [100, 100],
+                   "sizeDelta": [40, 40]}, "Image": {"color": "red"}},
+        "Shade": {"active": false, "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                  "Image": {"color": "black"}, "EventPermeate": {"target": "../Target"}}}})");
+    const auto shade = canvas->GetTransform()->Find("Shade")->GetGameObject();
+    shade->GetComponent<Image>()->SetMaterial(std::make_shared<Material>(Resources::Load<Shader>("QZFrame/Spotlight")));
+    shade->SetActive(true);
+    StepFor(3);
+    const auto shot = test::Screenshot();
+    EXPECT_EQ(shot->GetPixel(100, 100).r, 255);
+    EXPECT_EQ(shot->GetPixel(100, 100).g, 0);
+    EXPECT_EQ(shot->GetPixel(10, 10), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(shot->GetPixel(100, 140), (Color32{0, 0, 0, 255}));
 }
 
 }  // namespace
