@@ -54,6 +54,10 @@ void User::HitKey(KeyCode key) {
     Send({.kind = Kind::KeyUp, .key = key});
 }
 
+void User::TypeText(std::string text) {
+    Send({.kind = Kind::Text, .text = std::move(text)});
+}
+
 void User::SendPointer(Kind asMouse, Kind asFinger) {
     Send({.kind = finger_ == kMouse ? asMouse : asFinger, .position = position_, .finger = finger_});
 }

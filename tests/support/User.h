@@ -37,6 +37,8 @@ public:
     void Drag(ScreenPoint from, engine::Vector2 way, int frames = 5);
     void TurnWheel(ScreenPoint at, engine::Vector2 notches);
     void HitKey(engine::KeyCode key);
+    /// As the window reports typed text, in one frame.
+    void TypeText(std::string text);
 
 private:
     void SendPointer(engine::InputEvent::Kind asMouse, engine::InputEvent::Kind asFinger);

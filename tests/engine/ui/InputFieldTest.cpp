@@ -1,0 +1,195 @@
+#include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
+#include "runtime/text/Format.h"
+#include "tests/engine/ui/PointerFixture.h"
+#include "tests/support/TestContent.h"
+
+namespace qz::test {
+namespace {
+
+using namespace engine;
+
+/// A field of 200 by 40 at (20, 240) with a placeholder, over a background that takes taps; a screen of 400 by 300.
+class InputFields : public PointerFixture {
+protected:
+    InputFields() {
+        Screen::Get().SetResolution(400, 300);
+        AddBox(canvas, "#202020", {0, 0, 400, 300});
+        field = MakeObject(R"({"RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                "anchoredPosition": [20, 240], "sizeDelta": [200, 40]},
+            "Image": {"color": "white"},
+            "InputField": {"textComponent": "Label", "placeholder": "Hint", "caretBlinkRate": 0,
+                           "onEndEdit": [{"target": "Done", "method": "SetActive", "argument": true}]},
+            "children": {
+                "Label": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [5, 5],
+                          "offsetMax": [-5, -5]}, "Text": {"fontSize": 20, "color": "black"}},
+                "Hint": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [5, 5],
+                         "offsetMax": [-5, -5]}, "Text": {"fontSize": 20, "text": "Name", "color": "gray"}},
+                "Done": {"active": false}}})",
+                           canvas->GetTransform())
+                    ->GetComponent<InputField>();
+        field->onValueChanged += [this](const std::string& text) { Note("=" + text); };
+        Step();
+    }
+
+    Ref<GameObject> Done() const { return field->GetTransform()->Find("Done")->GetGameObject(); }
+
+    Ref<InputField> field;
+};
+
+TEST_F(InputFields, TypeAtTheCaretThroughEveryValidator) {
+    EXPECT_TRUE(field->Placeholder()->IsActiveAndEnabled());
+    user.Tap(field);
+    EXPECT_TRUE(field->IsFocused());
+    // Each validator sees the text before the unit and may change it; any refusal wins.
+    field->AddValidator([](const std::string&, int, char16_t c) -> char16_t { return c == 'x' ? 0 : c; });
+    field->AddValidator([](const std::string&, int, char16_t c) -> char16_t { return c == 'q' ? u'Q' : c; });
+    user.TypeText("axqb");
+    EXPECT_EQ(field->GetText(), "aQb");
+    EXPECT_EQ(Heard(), "=a =aQ =aQb");
+    EXPECT_FALSE(field->Placeholder()->IsActiveAndEnabled());
+
+    user.HitKey(KeyCode::Home);
+    user.HitKey(KeyCode::RightArrow);
+    user.TypeText("中");
+    EXPECT_EQ(field->GetText(), "a中Qb");
+    EXPECT_EQ(field->CaretPosition(), 2);
+    user.HitKey(KeyCode::Backspace);
+    user.HitKey(KeyCode::Delete);
+    EXPECT_EQ(field->GetText(), "ab");
+
+    // A typed text replaces the selection, whichever way it runs.
+    field->SetSelectionAnchorPosition(2);
+    field->SetSelectionFocusPosition(0);
+    user.TypeText("yz");
+    EXPECT_EQ(field->GetText(), "yz");
+    Heard();
+
+    // A character beyond the basic plane is two units that stand or fall together.
+    user.TypeText("😀");
+    EXPECT_EQ(field->GetText(), "yz😀");
+    EXPECT_EQ(field->CaretPosition(), 4);
+    user.HitKey(KeyCode::Backspace);
+    EXPECT_EQ(field->GetText(), "yz");
+    field->AddValidator([](const std::string&, int, char16_t c) -> char16_t { return c == 0xDE00 ? 0 : c; });
+    user.TypeText("😀!");
+    EXPECT_EQ(field->GetText(), "yz!");
+    EXPECT_EQ(Heard(), "=yz😀 =yz =yz!");
+}
+
+TEST_F(InputFields, KeepTheLimitAndGiveTheFocusUpOnReturnEscapeOrATapElsewhere) {
+    field->SetCharacterLimit(4);
+    user.Tap(field);
+    user.TypeText("abcdef");
+    EXPECT_EQ(field->GetText(), "abcd");
+    user.HitKey(KeyCode::Return);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_TRUE(Done()->ActiveSelf());
+    user.TypeText("z");
+    EXPECT_EQ(field->GetText(), "abcd");
+
+    user.Tap(field);
+    user.HitKey(KeyCode::Backspace);
+    user.HitKey(KeyCode::Escape);
+    EXPECT_EQ(field->GetText(), "abcd");
+    EXPECT_FALSE(field->IsFocused());
+
+    user.Tap(field);
+    EXPECT_TRUE(field->IsFocused());
+    user.Tap({300, 100});
+    EXPECT_FALSE(field->IsFocused());
+    // Hidden, it keeps no focus.
+    user.Tap(field);
+    field->GetGameObject()->SetActive(false);
+    field->GetGameObject()->SetActive(true);
+    EXPECT_FALSE(field->IsFocused());
+}
+
+TEST_F(InputFields, PutTheCaretWhereTheyAreTappedAndDrawIt) {
+    field->SetText("hello");
+    user.Tap(field);
+    EXPECT_EQ(field->CaretPosition(), 5);
+    const Vector2 left = RectTransformUtility::WorldToScreenPoint(
+        nullptr, field->TextComponent()->GetTransform()->TransformPoint({field->CaretLocation(1), 0}));
+    user.Tap({left.x + 1, 260});
+    EXPECT_EQ(field->CaretPosition(), 1);
+    user.TypeText("_");
+    EXPECT_EQ(field->GetText(), "h_ello");
+
+    // The caret is a dark bar in the white field after the underscore.
+    const Vector2 caret = RectTransformUtility::WorldToScreenPoint(
+        nullptr, field->TextComponent()->GetTransform()->TransformPoint({field->CaretLocation(2), 0}));
+    Step();
+    const auto shot = Screenshot();
+    int dark = 0;
+    for (int y = 0; y < 300; ++y) dark += shot->GetPixel(Truncate(caret.x), y).r < 0x60 ? 1 : 0;
+    EXPECT_GE(dark, 15);
+    field->SelectAll();
+    EXPECT_EQ(field->SelectionAnchorPosition(), 0);
+    EXPECT_EQ(field->SelectionFocusPosition(), 6);
+}
+
+/// A dropdown of three colours at (20, 180) whose list opens below it.
+class Dropdowns : public InputFields {
+protected:
+    Dropdowns() {
+        dropdown = MakeObject(R"({"RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                "anchoredPosition": [20, 180], "sizeDelta": [200, 40]},
+            "Image": {"color": "white"},
+            "Dropdown": {"template": "Template", "captionText": "Caption", "itemText": "Template/Item/Label",
+                         "options": [{"text": "Red"}, {"text": "Green"}, {"text": "Blue"}], "value": 1},
+            "children": {
+                "Caption": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                            "Text": {"fontSize": 20, "color": "black"}},
+                "Template": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
+                             "sizeDelta": [0, 120]}, "Image": {"color": "#c0c0c0"},
+                    "VerticalLayoutGroup": {"childControlHeight": true, "childForceExpandHeight": false},
+                    "children": {"Item": {"RectTransform": {}, "LayoutElement": {"preferredHeight": 30},
+                        "Image": {"color": "#e0e000"}, "Toggle": {},
+                        "children": {"Label": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                            "sizeDelta": [0, 0]}, "Text": {"fontSize": 20, "color": "black"}}}}}}}})",
+                              canvas->GetTransform())
+                       ->GetComponent<Dropdown>();
+        dropdown->onValueChanged += [this](int value) { Note(Format("#{0}", value)); };
+        Step();
+    }
+
+    Ref<Dropdown> dropdown;
+};
+
+TEST_F(Dropdowns, OpenTheirListAndChooseAnItem) {
+    EXPECT_EQ(dropdown->captionText->GetText(), "Green");
+    EXPECT_FALSE(dropdown->templateRect->GetGameObject()->ActiveSelf());
+    user.Tap(dropdown);
+    ASSERT_TRUE(dropdown->IsExpanded());
+    const Ref<Transform> list = dropdown->GetTransform()->Find("Dropdown List");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->GetGameObject()->ActiveInHierarchy());
+    ASSERT_EQ(list->ChildCount(), 4);
+    EXPECT_EQ(list->GetChild(2)->Name(), "Item 1: Green");
+    EXPECT_TRUE(list->GetChild(2)->GetGameObject()->GetComponent<Toggle>()->IsOn());
+    EXPECT_EQ(list->GetChild(3)->GetGameObject()->GetComponentInChildren<Text>()->GetText(), "Blue");
+
+    // The list draws over everything and takes the tap on its last item.
+    user.Tap(list->GetChild(3)->GetGameObject());
+    EXPECT_EQ(Heard(), "#2");
+    EXPECT_EQ(dropdown->captionText->GetText(), "Blue");
+    Step();
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_FALSE(dropdown->GetTransform()->Find("Dropdown List"));
+
+    // A tap beside the open list closes it without a choice, and Return opens it again.
+    user.Tap(dropdown);
+    user.Tap({350, 50});
+    Step();
+    EXPECT_FALSE(dropdown->IsExpanded());
+    user.HitKey(KeyCode::Return);
+    EXPECT_TRUE(dropdown->IsExpanded());
+    user.HitKey(KeyCode::Escape);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(Heard(), "");
+}
+
+}  // namespace
+}  // namespace qz::test
