@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
 #include "runtime/text/Format.h"
@@ -232,8 +230,7 @@ TEST_F(Fields, AnOpenDropdownAndAFieldWithTextAreDrawn) {
     field->ActivateInputField();
     field->SetSelectionAnchorPosition(6);
     Step();
-    std::filesystem::create_directories(QZ_SOURCE_DIR "/shots");
-    const auto shot = test::Screenshot(QZ_SOURCE_DIR "/shots/dropdown-and-field.png");
+    const auto shot = test::Screenshot();
     // The list's items lie below the dropdown, in their own colour.
     const Vector2 item = test::ScreenPoint(dropdown->List()->GetTransform()->GetChild(2)->GetGameObject()).position;
     const Color32 pixel = shot->GetPixel(Truncate(item.x) + 100, Truncate(item.y));
