@@ -33,6 +33,7 @@
 #include "frame/ui/stage/IStageRunner.h"
 #include "runtime/io/File.h"
 #include "runtime/text/Format.h"
+#include "tests/client/app/RecordService.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/TestContent.h"
@@ -61,14 +62,7 @@ protected:
 
     /// The version record that the file service hands out from now on, at an address of its own, since one that is
     /// unchanged is taken from the cache.
-    void Publish(const Json& record) {
-        const std::string path = Format("/record-{0}.json", ++published);
-        files.On("/root", [this, path](const test::HttpRequest&) {
-            const Json data = Json::Object({{"dummy/" + ConfigModel::CG_AndroidVersion(), files.Url(path)}});
-            return HttpResponse{.body = Json::Object({{"data", data}}).Dump()};
-        });
-        files.Serve(path, {.body = record.Dump()});
-    }
+    void Publish(const Json& record) { test::PublishRecord(files, record); }
 
     void Open() {
         content.Install();
@@ -100,7 +94,6 @@ protected:
     void ClaimStartUpNoise() { TakeLogs("Could not resolve all Firebase dependencies"); }
 
     test::HttpServer files;
-    int published = 0;
     test::TestContent content;
     Ref<ClientGameSystem> system;
     test::User user{*this};

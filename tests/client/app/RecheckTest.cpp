@@ -11,6 +11,7 @@
 #include "frame/core/model/InstanceManager.h"
 #include "frame/net/game/NetworkController.h"
 #include "runtime/text/Format.h"
+#include "tests/client/app/RecordService.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/HttpServer.h"
 
@@ -39,14 +40,7 @@ protected:
         InstanceManager::GetController<CheckResourceUpdateController>();
     }
 
-    void Publish(const Json& record) {
-        const std::string path = Format("/record-{0}.json", ++published);
-        files.On("/root", [this, path](const test::HttpRequest&) {
-            const Json data = Json::Object({{"dummy/" + ConfigModel::CG_AndroidVersion(), files.Url(path)}});
-            return HttpResponse{.body = Json::Object({{"data", data}}).Dump()};
-        });
-        files.Serve(path, {.body = record.Dump()});
-    }
+    void Publish(const Json& record) { test::PublishRecord(files, record); }
 
     /// Lets a started check finish, and tells how many requests the file service has had.
     int Settle() {
@@ -62,7 +56,6 @@ protected:
     }
 
     test::HttpServer files;
-    int published = 0;
     std::shared_ptr<ConfigModel> config;
     std::shared_ptr<NetworkController> network;
 };
