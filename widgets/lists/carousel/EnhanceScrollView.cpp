@@ -51,8 +51,7 @@ void EnhanceScrollView::initEnhanceScrollView(const std::vector<Ref<EnhanceItem>
     startCenterIndex = startIndex;
 }
 
-void EnhanceScrollView::initEnhanceScrollViewByScript(const std::vector<Ref<GameObject>>& arr_eiList,
-                                                      int startIndex) {
+void EnhanceScrollView::initEnhanceScrollViewByScript(const std::vector<Ref<GameObject>>& arr_eiList, int startIndex) {
     std::vector<Ref<EnhanceItem>> items;
     for (const Ref<GameObject>& object : arr_eiList) {
         if (const auto item = object ? object->GetComponent<EnhanceItem>() : nullptr) items.push_back(item);

@@ -27,9 +27,7 @@ void EnhanceScrollViewDragController::Update() {
     if (!targetCamera || Input::TouchCount() == 0) return;
     const Touch touch = Input::GetTouch(0);
     switch (touch.phase) {
-        case TouchPhase::Began:
-            dragTarget = RayCast(targetCamera, touch.position);
-            break;
+        case TouchPhase::Began: dragTarget = RayCast(targetCamera, touch.position); break;
         case TouchPhase::Moved:
             if (!dragTarget) break;
             if (touch.deltaPosition != Vector2()) dragStart = true;
@@ -40,8 +38,7 @@ void EnhanceScrollViewDragController::Update() {
             dragTarget = nullptr;
             dragStart = false;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
