@@ -50,6 +50,7 @@ Vector2 LoopScrollRectBase::GetVector(float distance) const {
 void LoopScrollRectBase::RefillCells(int startItem, bool fillViewRect, float contentOffset) {
     ClearCells();
     if (!content) return;
+    FollowDirection();
     StopMovement();
     if (!IsEndless()) startItem = std::clamp(startItem, 0, std::max(totalCount - 1, 0));
     Vector2 position = content->AnchoredPosition();
@@ -93,9 +94,13 @@ void LoopScrollRectBase::ClearCells() {
 }
 
 void LoopScrollRectBase::OnEnable() {
+    FollowDirection();
+    ScrollRect::OnEnable();
+}
+
+void LoopScrollRectBase::FollowDirection() {
     horizontal = direction == LoopScrollDirection::Horizontal;
     vertical = !horizontal;
-    ScrollRect::OnEnable();
 }
 
 void LoopScrollRectBase::LateUpdate() {

@@ -81,6 +81,8 @@ private:
         float end;
     };
 
+    /// Scrolls along the direction's axis only.
+    void FollowDirection();
     int Axis() const { return direction == LoopScrollDirection::Vertical ? 1 : 0; }
     bool HasItem(int index) const { return IsEndless() || (index >= 0 && index < totalCount); }
     Span ViewSpan() const;
