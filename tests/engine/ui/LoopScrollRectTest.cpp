@@ -1,5 +1,5 @@
-#include "engine/ui/controls/LoopScrollRectBase.h"
 #include <unordered_map>
+#include "engine/ui/controls/LoopScrollRectBase.h"
 #include "tests/engine/ui/PointerFixture.h"
 
 namespace qz::test {
