@@ -112,6 +112,8 @@ TEST_F(InfiniteListTest, LaysOutItsGridFromPageSpacingAndPadding) {
         EXPECT_EQ(across->GetPosByIndex(index), Vector2(column * 130 + 60, -row * 130 - 50)) << index;
     }
     EXPECT_EQ(across->GetRectByNum(7), Vector2(2, 4));
+    // A scroll view that scrolls both ways makes a horizontal list.
+    EXPECT_EQ(MakeList("", R"("vertical": true)")->direction, InfiniteList::Direction::Horizontal);
 }
 
 TEST_F(InfiniteListTest, LongSpacedListScrollsToItsLastEntryAndBackWithTheSameCells) {
