@@ -120,10 +120,12 @@ Json PlayedRelease::PublishArchive(const std::string& path, const std::map<std::
         else
             list.Set(name, ToBase64(AsBytes(content)));
     }
-    WriteAtomically(state / "entries.json", list.Dump());
+    CreateFolder(state / "scratch");
+    WriteAtomically(state / "scratch/entries.json", list.Dump());
     const std::string archive = cdn + "/" + path;
     CreateFolder(Path::Folder(archive));
-    RunProgram({"/usr/bin/python3", kSource + "/tests/system/archive_peer.py", archive, state / "entries.json"});
+    RunProgram(
+        {"/usr/bin/python3", kSource + "/tests/system/archive_peer.py", archive, state / "scratch/entries.json"});
     return EntryOf(path);
 }
 
@@ -207,8 +209,9 @@ std::map<std::string, Bytes> PlayedRelease::FilesOutsideTheAssetRoot() const {
     std::map<std::string, Bytes> files;
     const std::string root = AssetRoot();
     for (const std::string& file : ListFiles(state.Path(), Listing::Recursive)) {
-        if (file.starts_with(root) || file.starts_with(state / "packages/") || file.starts_with(cdn + "/") ||
-            file.starts_with(data + "/files/qzclient/log/") || file.starts_with(data + "/files/qzclient/config/") ||
+        if (file.starts_with(root) || file.starts_with(state / "packages/") || file.starts_with(state / "scratch/") ||
+            file.starts_with(cdn + "/") || file.starts_with(data + "/files/qzclient/log/") ||
+            file.starts_with(data + "/files/qzclient/config/") ||
             file.starts_with(data + "/files/qzclient/ResUpdateCache/") || file == data + "/preferences.json")
             continue;
         files[file] = ReadFile(file);
