@@ -16,8 +16,6 @@ using testing::Not;
 
 constexpr const char* kCode = "AssetBundles/Android/assets/allres/asm/hotfix.vessel3d";
 
-using Entries = std::map<std::string, std::string>;
-
 std::string Crc(std::string_view text) {
     return Format("{0:X8}", Crc32(AsBytes(text)));
 }
@@ -36,17 +34,8 @@ protected:
         v1 = Pack("v1", "1.0.0");
         v2 = Pack("v2", "1.0.1");
         Release({v1, v2});
-        for (const std::string name : {"full.zip", "from-1.0.0.zip"}) {
-            const std::string archive = cdn + "/1.0.1/" + name;
-            const std::string folder = state / ("scratch/" + name);
-            CreateFolder(folder);
-            RunProgram({"unzip", "-q", "-d", folder, archive});
-            for (const std::string& file : ListFiles(folder, Listing::Recursive)) {
-                const Bytes content = ReadFile(file);
-                (name == "full.zip" ? full : increment)[file.substr(folder.size() + 1)].assign(content.begin(),
-                                                                                               content.end());
-            }
-        }
+        full = EntriesOf(cdn + "/1.0.1/full.zip");
+        increment = EntriesOf(cdn + "/1.0.1/from-1.0.0.zip");
         ASSERT_TRUE(increment.contains("diff.txt") && increment.contains(std::string(kCode) + "_diff"));
         honestRecord = Record();
     }

@@ -112,7 +112,19 @@ Json PlayedRelease::EntryOf(const std::string& path) const {
                          {"crc", static_cast<std::int64_t>(Crc32(bytes))}});
 }
 
-Json PlayedRelease::PublishArchive(const std::string& path, const std::map<std::string, std::string>& entries) {
+Entries PlayedRelease::EntriesOf(const std::string& archive) {
+    const std::string folder = state / ("scratch/extracted-" + std::to_string(packs_++));
+    CreateFolder(folder);
+    RunProgram({"unzip", "-q", "-d", folder, archive});
+    Entries entries;
+    for (const std::string& file : ListFiles(folder, Listing::Recursive)) {
+        const Bytes content = ReadFile(file);
+        entries[file.substr(folder.size() + 1)].assign(content.begin(), content.end());
+    }
+    return entries;
+}
+
+Json PlayedRelease::PublishArchive(const std::string& path, const Entries& entries) {
     const Json list = Json::Object();
     for (const auto& [name, content] : entries) {
         if (content.starts_with("->"))
@@ -168,6 +180,7 @@ bool PlayedRelease::PlayUntilOutput(const std::string& package, const std::strin
 }
 
 std::vector<std::string> PlayedRelease::TakeRequests() {
+    if (!server) return {};
     const std::string output = server->Output();
     std::vector<std::string> requests;
     for (const std::string& line : SplitLines(output.substr(seenServerOutput_))) {

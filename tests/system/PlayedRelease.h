@@ -11,6 +11,9 @@
 
 namespace qz::test {
 
+/// The entries of an archive, by name.
+using Entries = std::map<std::string, std::string>;
+
 /// How one start of the player ended.
 struct PlayerRun {
     int exitCode = 0;
@@ -36,9 +39,11 @@ protected:
     void SetRecord(const Json& record);
     /// The record's entry for the file at `path` in the CDN folder.
     Json EntryOf(const std::string& path) const;
+    /// What the archive at `path` holds.
+    Entries EntriesOf(const std::string& archive);
     /// Writes an archive of these entries into the CDN folder at `path` and gives its entry for the record. An entry
     /// whose content begins with "->" is a symbolic link to the rest.
-    Json PublishArchive(const std::string& path, const std::map<std::string, std::string>& entries);
+    Json PublishArchive(const std::string& path, const Entries& entries);
 
     /// Plays `package` until its login stage has been drawn (exit 0), else for `seconds` (exit 3). With a
     /// `screenshot` path the last screen is saved there.

@@ -18,7 +18,7 @@ constexpr const char* kHotfix = "Assets/AllRes/ASM/Hotfix/Game.Hotfix.dll.bytes"
 /// The background of the second build's login stage.
 constexpr const char* kSecondBackground = "#0F766E";
 
-std::vector<std::string> EntriesOf(const std::string& archive) {
+std::vector<std::string> NamesIn(const std::string& archive) {
     return SplitLines(RunProgram({"unzip", "-Z1", archive}));
 }
 
@@ -39,8 +39,8 @@ TEST_F(UpdateRoad, IncrementalPackagesBringThePlayerToTheNewVersionAndASecondSta
 
     Release({v1, v101, v102});
     const std::string package = cdn + "/1.0.2/from-1.0.1.zip";
-    ASSERT_THAT(EntriesOf(package), AllOf(Contains("remove.txt"), Contains("diff.txt"),
-                                          Contains("AssetBundles/Android/assets/allres/asm/hotfix.vessel3d_diff")));
+    ASSERT_THAT(NamesIn(package), AllOf(Contains("remove.txt"), Contains("diff.txt"),
+                                        Contains("AssetBundles/Android/assets/allres/asm/hotfix.vessel3d_diff")));
     run = Play(v1, 90, state / "login.png");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.requests, AllOf(Fetched("1.0.2/from-1.0.1.zip"), Not(Fetched("1.0.2/full.zip"))));
