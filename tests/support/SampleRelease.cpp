@@ -1,7 +1,8 @@
-#include "tests/system/PlayedRelease.h"
+#include "tests/support/SampleRelease.h"
 
 #include <csignal>
 
+#include "runtime/Exception.h"
 #include "runtime/io/Digest.h"
 #include "runtime/io/File.h"
 #include "runtime/io/Path.h"
@@ -26,7 +27,7 @@ std::map<std::string, Bytes> BundlesOf(const std::string& package) {
 
 }  // namespace
 
-void PlayedRelease::SetUp() {
+void SampleRelease::Start() {
     cdn = state / "cdn";
     data = state / "data";
     certificate = state / "secret/certificate.pem";
@@ -39,7 +40,8 @@ void PlayedRelease::SetUp() {
     WriteAtomically(state / "settings.json", settings.Dump());
     server.emplace(std::vector<std::string>{"/usr/bin/python3", kSource + "/sample/server/server.py", "--settings",
                                             state / "settings.json"});
-    ASSERT_TRUE(server->WaitForOutput("ready ", 60)) << server->Output();
+    if (!server->WaitForOutput("ready ", 60))
+        throw Exception("The sample's servers did not start: " + server->Output());
     const std::string output = server->Output();
     addresses = Json::Parse(SplitLines(output.substr(output.find("ready ") + 6)).at(0));
     seenServerOutput_ = output.size();
@@ -65,7 +67,7 @@ void PlayedRelease::SetUp() {
     WriteAtomically(state / "deploy/Resources/LauncherSettings.asset.json", launcher.Dump());
 }
 
-std::string PlayedRelease::Pack(const std::string& edition, const std::string& version,
+std::string SampleRelease::Pack(const std::string& edition, const std::string& version,
                                 const std::map<std::string, Bytes>& extra) {
     const std::string folder = state / ("packages/" + version + "-" + std::to_string(packs_++));
     const std::string modules = kBinaries + "/modules/";
@@ -91,28 +93,28 @@ std::string PlayedRelease::Pack(const std::string& edition, const std::string& v
     return folder;
 }
 
-void PlayedRelease::Release(const std::vector<std::string>& arguments) {
+void SampleRelease::Release(const std::vector<std::string>& arguments) {
     std::vector<std::string> command{kBinaries + "/qz-release", "--out", cdn};
     command.insert(command.end(), arguments.begin(), arguments.end());
     RunProgram(command);
 }
 
-Json PlayedRelease::Record() const {
+Json SampleRelease::Record() const {
     return Json::Parse(ReadTextFile(cdn + "/dummy/CF_AndroidVersion_1.0.0.json"));
 }
 
-void PlayedRelease::SetRecord(const Json& record) {
+void SampleRelease::SetRecord(const Json& record) {
     WriteAtomically(cdn + "/dummy/CF_AndroidVersion_1.0.0.json", record.Dump());
 }
 
-Json PlayedRelease::EntryOf(const std::string& path) const {
+Json SampleRelease::EntryOf(const std::string& path) const {
     const Bytes bytes = ReadFile(cdn + "/" + path);
     return Json::Object({{"downloadUrl", path},
                          {"size", static_cast<std::int64_t>(bytes.size())},
                          {"crc", static_cast<std::int64_t>(Crc32(bytes))}});
 }
 
-Entries PlayedRelease::EntriesOf(const std::string& archive) {
+Entries SampleRelease::EntriesOf(const std::string& archive) {
     const std::string folder = state / ("scratch/extracted-" + std::to_string(packs_++));
     CreateFolder(folder);
     RunProgram({"unzip", "-q", "-d", folder, archive});
@@ -124,7 +126,7 @@ Entries PlayedRelease::EntriesOf(const std::string& archive) {
     return entries;
 }
 
-Json PlayedRelease::PublishArchive(const std::string& path, const Entries& entries) {
+Json SampleRelease::PublishArchive(const std::string& path, const Entries& entries) {
     const Json list = Json::Object();
     for (const auto& [name, content] : entries) {
         if (content.starts_with("->"))
@@ -141,7 +143,7 @@ Json PlayedRelease::PublishArchive(const std::string& path, const Entries& entri
     return EntryOf(path);
 }
 
-std::vector<std::string> PlayedRelease::PlayerCommand(const std::string& package, double seconds,
+std::vector<std::string> SampleRelease::PlayerCommand(const std::string& package, double seconds,
                                                       const std::string& screenshot) const {
     std::vector<std::string> command{kBinaries + "/qz-player",
                                      "--package",
@@ -159,7 +161,7 @@ std::vector<std::string> PlayedRelease::PlayerCommand(const std::string& package
     return command;
 }
 
-PlayerRun PlayedRelease::Play(const std::string& package, double seconds, const std::string& screenshot) {
+PlayerRun SampleRelease::Play(const std::string& package, double seconds, const std::string& screenshot) {
     ChildProcess player(PlayerCommand(package, seconds, screenshot));
     PlayerRun run;
     run.exitCode = player.Wait(seconds + 60);
@@ -168,7 +170,7 @@ PlayerRun PlayedRelease::Play(const std::string& package, double seconds, const 
     return run;
 }
 
-bool PlayedRelease::PlayUntilOutput(const std::string& package, const std::string& text, PlayerRun& run,
+bool SampleRelease::PlayUntilOutput(const std::string& package, const std::string& text, PlayerRun& run,
                                     double seconds) {
     ChildProcess player(PlayerCommand(package, seconds, {}));
     const bool seen = player.WaitForOutput(text, seconds);
@@ -179,7 +181,7 @@ bool PlayedRelease::PlayUntilOutput(const std::string& package, const std::strin
     return seen;
 }
 
-std::vector<std::string> PlayedRelease::TakeRequests() {
+std::vector<std::string> SampleRelease::TakeRequests() {
     if (!server) return {};
     const std::string output = server->Output();
     std::vector<std::string> requests;
@@ -190,7 +192,7 @@ std::vector<std::string> PlayedRelease::TakeRequests() {
     return requests;
 }
 
-void PlayedRelease::ExpectInstalled(const std::string& application, const std::string& version) const {
+void SampleRelease::ExpectInstalled(const std::string& application, const std::string& version) const {
     const std::map<std::string, Bytes> packaged = BundlesOf(application);
     std::map<std::string, Bytes> downloaded;
     const std::string root = AssetRoot();
@@ -218,7 +220,7 @@ void PlayedRelease::ExpectInstalled(const std::string& application, const std::s
     EXPECT_THAT(resourceFile, testing::StartsWith(SplitLines(ReadTextFile(version + "/Resource.ini")).at(0) + "\n"));
 }
 
-std::map<std::string, Bytes> PlayedRelease::FilesOutsideTheAssetRoot() const {
+std::map<std::string, Bytes> SampleRelease::FilesOutsideTheAssetRoot() const {
     std::map<std::string, Bytes> files;
     const std::string root = AssetRoot();
     for (const std::string& file : ListFiles(state.Path(), Listing::Recursive)) {
