@@ -27,17 +27,13 @@ std::vector<std::string> Names(const std::map<std::string, Bytes>& files) {
 }
 
 /// Releases of two versions whose packages are then turned hostile: their CRCs are right, their contents are not.
-class HostilePackages : public PlayedRelease {
+class HostilePackages : public ReleasedUpdate {
 protected:
     void SetUp() override {
-        PlayedRelease::SetUp();
-        v1 = Pack("v1", "1.0.0");
-        v2 = Pack("v2", "1.0.1");
-        Release({v1, v2});
+        ReleasedUpdate::SetUp();
         full = EntriesOf(cdn + "/1.0.1/full.zip");
         increment = EntriesOf(cdn + "/1.0.1/from-1.0.0.zip");
         ASSERT_TRUE(increment.contains("diff.txt") && increment.contains(std::string(kCode) + "_diff"));
-        honestRecord = Record();
     }
 
     /// Starts again from the application package, with files outside the asset root that a package must not reach.
@@ -56,11 +52,8 @@ protected:
         SetRecord(record);
     }
 
-    std::string v1;
-    std::string v2;
     Entries full;
     Entries increment;
-    Json honestRecord;
     std::map<std::string, Bytes> outside;
 };
 

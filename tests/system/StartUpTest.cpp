@@ -13,16 +13,8 @@ using testing::Not;
 
 constexpr const char* kMissing = "assets/allres/asm/hotfix.vessel3d";
 
-class StartUp : public PlayedRelease {
+class StartUp : public ReleasedUpdate {
 protected:
-    void SetUp() override {
-        PlayedRelease::SetUp();
-        v1 = Pack("v1", "1.0.0");
-        v2 = Pack("v2", "1.0.1");
-        Release({v1, v2});
-        honestRecord = Record();
-    }
-
     /// A package of the first version whose launcher settings are changed so.
     std::string PackWithLauncher(const std::string& member, const std::string& value) {
         const std::string file = state / "deploy/Resources/LauncherSettings.asset.json";
@@ -34,10 +26,6 @@ protected:
         WriteAtomically(file, honest);
         return package;
     }
-
-    std::string v1;
-    std::string v2;
-    Json honestRecord;
 };
 
 TEST_F(StartUp, TheStoreNoticeARefusedSignatureAndAServerThatIsDownStopTheStartBeforeAnyPackage) {
