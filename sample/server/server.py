@@ -291,6 +291,14 @@ class Frames:
 
 async def play(websocket, messages, frames):
     """One client: greets it on login and answers its heartbeats."""
+    try:
+        await answer(websocket, messages, frames)
+    except websockets.ConnectionClosed:
+        # A client that quits drops its connection without a closing handshake; that ends its game, no more.
+        pass
+
+
+async def answer(websocket, messages, frames):
     async for frame in websocket:
         if isinstance(frame, str):
             continue
