@@ -50,10 +50,12 @@ protected:
         camera = AddCamera("Main Camera");
     }
 
+    /// The `which`th feature of that kind and name, in the pipeline's order.
     template <class T>
-    static std::shared_ptr<T> Feature(std::size_t which = 0) {
+    static std::shared_ptr<T> Feature(std::string_view name, std::size_t which = 0) {
         for (const auto& feature : RenderPipeline::Features()) {
-            if (auto found = std::dynamic_pointer_cast<T>(feature); found && which-- == 0) return found;
+            auto found = std::dynamic_pointer_cast<T>(feature);
+            if (found && found->Name() == name && which-- == 0) return found;
         }
         return nullptr;
     }
@@ -91,14 +93,15 @@ protected:
 
 TEST_F(RenderFeatures, AGrabRequestCopiesOneMatchingPictureAndThenTurnsTheFeatureOff) {
     CustomGrabPassFeature::SetEnable(true);
-    Install(
-        {{"Grab", R"({"$type": "CustomGrabPassFeature", "settings": {"FilterCamearLayer": 1, "sampleDown": 0.5}})"}});
-    const auto feature = Feature<CustomGrabPassFeature>();
+    Install();
+    // The shell's own, for cameras on the default layer.
+    const auto feature = Feature<CustomGrabPassFeature>("CustomGrab");
     ASSERT_TRUE(feature);
-    // Asked for before the feature existed: the wish is kept, and the feature was left as authored.
+    // Asked for before the feature existed: the wish is kept, and the feature was left off as authored.
     EXPECT_TRUE(CustomGrabPassFeature::Enable());
-    CustomGrabPassFeature::SetEnable(false);
     EXPECT_FALSE(feature->active);
+    CustomGrabPassFeature::SetEnable(false);
+    feature->settings.sampleDown = 0.5f;
 
     const auto solid = AddSolid("red", {-50, -50, 100, 100});
     Screenshot();
@@ -132,8 +135,8 @@ TEST_F(RenderFeatures, AGrabRequestCopiesOneMatchingPictureAndThenTurnsTheFeatur
 
 TEST_F(RenderFeatures, ACopyAtHalfScaleOfAWideTargetIsHalfAsWideAndHigh) {
     Screen::Get().SetResolution(192, 108);
-    Install({{"Grab", R"({"$type": "CustomGrabPassFeature", "settings": {"FilterCamearLayer": 1, "sampleDown": 0.5}})"},
-             {"GrabColor", R"({"$type": "GrabColorBufferFeature", "settings": {"sampleDown": 0.5, "Blur": false}})"}});
+    Install({{"Plain", R"({"$type": "GrabColorBufferFeature", "settings": {"sampleDown": 0.5, "Blur": false}})"}});
+    Feature<CustomGrabPassFeature>("CustomGrab")->settings.sampleDown = 0.5f;
     CustomGrabPassFeature::SetEnable(true);
     Screenshot();
     for (const char* name : {"_GrabTexture", "_BlurTexture"}) {
@@ -168,8 +171,8 @@ constexpr const char* kBlurred =
     R"({"$type": "GrabColorBufferFeature", "settings": {"BlurShader": "QZFrame/GrabColorBlur", "BlurRange": 2}})";
 
 TEST_F(ColorBuffer, BlursTheNamedCamerasPictureInTwoPassesAndPublishesIt) {
-    SetUpScene({{"GrabColor", kBlurred}});
-    const auto feature = Feature<GrabColorBufferFeature>();
+    SetUpScene({{"Blurred", kBlurred}});
+    const auto feature = Feature<GrabColorBufferFeature>("Blurred");
     ASSERT_TRUE(feature && feature->BlurMaterial);
     const std::vector<Color32> blurred = AcrossTheEdge();
     EXPECT_THAT(blurred.front(), IsColor("red"));
@@ -186,7 +189,7 @@ TEST_F(ColorBuffer, BlursTheNamedCamerasPictureInTwoPassesAndPublishesIt) {
     EXPECT_THAT(copy->GetPixel(20, 70), IsColor("red"));
     EXPECT_THAT(Published("_SourceTex_Blur2")->GetPixel(20, 79), IsColor("red")) << "the first pass blurs across";
 
-    GrabColorBufferFeature::SetBlurRange("GrabColor", 0);
+    GrabColorBufferFeature::SetBlurRange("Blurred", 0);
     const std::vector<Color32> sharp = AcrossTheEdge();
     EXPECT_THAT(sharp[5], IsColor("red"));
     EXPECT_THAT(sharp[6], IsColor("blue"));
@@ -194,15 +197,17 @@ TEST_F(ColorBuffer, BlursTheNamedCamerasPictureInTwoPassesAndPublishesIt) {
     feature->settings.Blur = false;
     feature->Create();
     EXPECT_FALSE(feature->BlurMaterial);
-    GrabColorBufferFeature::SetBlurRange("GrabColor", 4);
+    GrabColorBufferFeature::SetBlurRange("Blurred", 4);
     EXPECT_THAT(AcrossTheEdge()[5], IsColor("red")) << "a plain copy without blur";
 }
 
 TEST_F(ColorBuffer, CopiesOnlyForTheNamedCameraAndOnlyWhileTheControllerIsEnabled) {
-    SetUpScene({{"GrabColor", kBlurred}, {"Unnamed", R"({"$type": "GrabColorBufferFeature", "settings":
+    SetUpScene({{"Unnamed", R"({"$type": "GrabColorBufferFeature", "settings":
         {"FilterCameraName": "", "textureName": "_Unnamed"}})"}});
-    const auto feature = Feature<GrabColorBufferFeature>();
-    feature->active = false;
+    // The shell's own, off until a controller turns it on.
+    const auto feature = Feature<GrabColorBufferFeature>("GrabColor");
+    ASSERT_TRUE(feature);
+    EXPECT_FALSE(feature->active);
     const auto controller = GameObject::Create("Screen")->AddComponent<GrabColorBufferController>();
     EXPECT_TRUE(feature->active);
     EXPECT_EQ(feature->settings.BlurRange, 2);
@@ -220,16 +225,12 @@ TEST_F(ColorBuffer, CopiesOnlyForTheNamedCameraAndOnlyWhileTheControllerIsEnable
 }
 
 TEST_F(ColorBuffer, OfTwoFeaturesWithOneNameOnlyTheFirstIsSwitched) {
-    Install({{"GrabColor", kBlurred}});
+    Install({{"Blurred", kBlurred}});
     TestContent content;
-    content.AddShellContent("Resources")
-        .Add("Resources/A/Twin.asset.json", kBlurred)
-        .Add("Resources/B/Twin.asset.json", kBlurred)
-        .Install();
-    const auto first = Feature<GrabColorBufferFeature>(0);
-    const auto second = Feature<GrabColorBufferFeature>(1);
+    content.Add("Resources/A/Twin.asset.json", kBlurred).Add("Resources/B/Twin.asset.json", kBlurred).Install();
+    const auto first = Feature<GrabColorBufferFeature>("Twin", 0);
+    const auto second = Feature<GrabColorBufferFeature>("Twin", 1);
     ASSERT_TRUE(first && second);
-    ASSERT_EQ(first->Name(), second->Name());
     ASSERT_EQ(GrabColorBufferFeature::GrabColorBufferFeatureInstances().size(), 2u) << "the first package's left";
     GrabColorBufferFeature::SetActive(first->Name(), false);
     GrabColorBufferFeature::SetBlurRange(first->Name(), 7);
@@ -253,7 +254,7 @@ void main() { fragColor = vec4(1); })";
 TEST_F(RenderFeatures, ThePostEffectShadesTheViewportWhereTheStencilHoldsItsValue) {
     Install({{"PostEffect", R"({"$type": "PostEffectFeature", "settings": {"FilterCamearLayer": 1,
         "PostEffectShader": "QZFrame/PostEffect"}})"}});
-    const auto feature = Feature<PostEffectFeature>();
+    const auto feature = Feature<PostEffectFeature>("PostEffect");
     ASSERT_TRUE(feature && feature->PostEffectMaterial && feature->FullQuadMesh);
     AddSolid("white", {-50, -50, 100, 100}, 10);
     const auto window = AddSolid("white", {-20, -20, 40, 40});
@@ -293,7 +294,7 @@ void main() { fragColor = vec4(texelFetch(_OtherGrab, ivec2(gl_FragCoord.xy), 0)
 
 TEST_F(RenderFeatures, TheGrabPassRedrawsEveryCameraThroughItsMaterialAtItsTiming) {
     Install({{"Grey", R"({"$type": "GrabPassRendererFeature", "_material": {"shader": "QZFrame/GrabbedGrey"}})"}});
-    const auto feature = Feature<GrabPassRendererFeature>();
+    const auto feature = Feature<GrabPassRendererFeature>("Grey");
     AddSolid("red", {-50, -50, 50, 100});
     const auto glass = GameObject::Create()->AddComponent<MeshRenderer>();
     glass->mesh = New<Mesh>();
@@ -323,7 +324,7 @@ TEST_F(RenderFeatures, TheGrabPassRedrawsEveryCameraThroughItsMaterialAtItsTimin
 
 TEST_F(RenderFeatures, TheGrabbedPictureReachesTheMaterialUnderAnyName) {
     Install({{"Swap", R"({"$type": "GrabPassRendererFeature", "_grabbedTextureName": "_OtherGrab"})"}});
-    const auto feature = Feature<GrabPassRendererFeature>();
+    const auto feature = Feature<GrabPassRendererFeature>("Swap");
     feature->_material = MaterialOf(kOtherGrabReader);
     feature->Create();
     AddSolid("red", {-50, -50, 100, 100});
