@@ -398,6 +398,15 @@ TEST_F(Reflection, TheMirrorTurnsFacesAroundSoThatBackFacesStayHidden) {
     EXPECT_THAT(picture->GetPixel(20, 25), IsColor("#A02020"));
 }
 
+TEST_F(Reflection, WithoutASceneCameraTheMirrorShowsNothingAndLeavesTheScreenAlone) {
+    mirror->SceneCamera = nullptr;
+    Screenshot();
+    const auto picture = Screenshot();
+    EXPECT_THAT(picture->GetPixel(20, 75), IsColor("red"));
+    EXPECT_THAT(picture->GetPixel(80, 75), IsColor("lime"));
+    EXPECT_THAT(picture->GetPixel(20, 25), IsColor("#404040"));
+}
+
 TEST_F(RenderFeatures, AFloatingObjectBobsAndSwaysAroundItsStartAndTurns) {
     Install();
     const auto floating = GameObject::Create("Buoy")->AddComponent<Floating>();

@@ -35,6 +35,11 @@ void PlaneReflection::Start() {
     reflectionCam = cameraObject->AddComponent<Camera>();
     reflectionRT = RenderTexture::GetTemporary(Screen::Get().Width(), Screen::Get().Height());
     reflectionRT->SetName("ReflectionRT");
+    // Until it has a scene camera to follow, it draws nothing, and never onto the screen.
+    reflectionCam->targetTexture = reflectionRT;
+    reflectionCam->cullingMask = 0;
+    reflectionCam->backgroundColor = Color(0, 0, 0, 0);
+    reflectionRT->Clear(Color(0, 0, 0, 0));
     Shader::Globals().Set(kReflectionTexture, reflectionRT);
     RenderPipeline::BeginCameraRendering() += {this, &PlaneReflection::OnBeginCameraRendering};
 }
@@ -61,7 +66,10 @@ void PlaneReflection::OnBeginCameraRendering(Camera& camera) {
         RenderPipeline::invertCulling = false;
         return;
     }
-    if (!SceneCamera) return;
+    if (!SceneCamera) {
+        camera.cullingMask = 0;
+        return;
+    }
     camera.CopyFrom(*SceneCamera);
     camera.clearMode = ClearMode::Color;
     camera.backgroundColor = Color(0, 0, 0, 0);
