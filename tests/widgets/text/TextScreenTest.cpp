@@ -49,6 +49,18 @@ TEST_F(TextScreen, EveryWidgetComesUpFromTheTemplate) {
     EXPECT_EQ(hyper->Links().size(), 2u);
     EXPECT_TRUE(Find<GraphicText>("Graphic"));
     EXPECT_EQ(Find<ImageText>("SpriteString")->GetTransform()->ChildCount(), 5);
+    EXPECT_TRUE(Find<ThaiLanguageAdapter>("Thai"));
+    // The counter counts up to its number once its delay is over.
+    const auto counter = Find<ImageText>("Counter");
+    StepFor(1.5);
+    const int halfway = std::stoi(counter->value);
+    EXPECT_GT(halfway, 500);
+    EXPECT_LT(halfway, 2026);
+    StepFor(1.5);
+    EXPECT_EQ(counter->value, "2026");
+    EXPECT_EQ(counter->GetTransform()->ChildCount(), 4);
+    const auto shot = test::Screenshot(QZ_BINARY_DIR "/text-screen.png");
+    EXPECT_GT(CountAround(*shot, test::ScreenPoint(counter).position, 30, {255, 230, 120, 255}), 100);
     EXPECT_TRUE(Find<HyperlinkHandler>("Anchors"));
     EXPECT_TRUE(Find<HyperlinkHandlerRich>("Rich"));
     for (const char* field : {"NoEmoji", "Width", "Delayed"}) EXPECT_TRUE(Find<InputField>(field)) << field;
