@@ -25,7 +25,7 @@ const Regex& LinkPattern() {
     return pattern;
 }
 
-std::string Describe(Color color) {
+std::string ColorText(Color color) {
     return Format("RGBA({0:F3}, {1:F3}, {2:F3}, {3:F3})", color.r, color.g, color.b, color.a);
 }
 
@@ -105,7 +105,7 @@ void HyperText::UpdateContent() {
         Console::Log(
             Format("key{0}--value{1}--color{2}--startIndex{3}--index{4}--length{5}--match.Groups[5].Value{6}"
                    "---match.Groups[0].Value{7}--offset{8}",
-                   info.key, info.value, qz::Describe(info.color), info.startIndex, info.index, info.length, shownText,
+                   info.key, info.value, ColorText(info.color), info.startIndex, info.index, info.length, shownText,
                    whole.value, offset));
         offset += Utf16Length(whole.value) - info.length - show;
 
