@@ -178,6 +178,8 @@ bool SampleRelease::PlayUntilOutput(const std::string& package, const std::strin
     run.exitCode = player.Wait(60);
     run.output = player.Output();
     run.requests = TakeRequests();
+    // Stopped so, it quits in good order; anything else, a sanitizer's report among them, is a fault.
+    EXPECT_EQ(run.exitCode, 0) << run.output;
     return seen;
 }
 
