@@ -39,12 +39,7 @@ void FlowLayoutGroup::SetLayoutVertical() {
 
 float FlowLayoutGroup::GetGreatestMinimumChildWidth() const {
     float greatest = 0;
-    if (childSizes_.size() == RectChildren().size()) {
-        for (const ChildSizes& sizes : childSizes_) greatest = std::max(greatest, sizes.width.min);
-        return greatest;
-    }
-    for (const Ref<RectTransform>& child : RectChildren())
-        greatest = std::max(greatest, LayoutUtility::GetMinWidth(*child));
+    for (const ChildSizes& sizes : childSizes_) greatest = std::max(greatest, sizes.width.min);
     return greatest;
 }
 

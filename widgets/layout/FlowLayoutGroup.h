@@ -33,7 +33,7 @@ public:
     /// Builds the rows and returns their total height with padding; with `layoutInput` it only measures, and on axis
     /// 1 reports that height.
     float SetLayout(float width, int axis, bool layoutInput);
-    /// The largest min width among the children, 0 without any.
+    /// The largest min width among the children as last measured, 0 without any.
     float GetGreatestMinimumChildWidth() const;
 
 protected:
