@@ -75,6 +75,18 @@ TEST_F(UIProjection, AContainerFitsAgainWhenItsRectangleChangesSize) {
     EXPECT_EQ(container->container()->ChildCount(), 0);
 }
 
+TEST_F(UIProjection, AContainerShrunkToNothingKeepsItsModelsUntilItIsShownAgain) {
+    const auto holder = MakeObject(R"({"RectTransform": {"sizeDelta": [200, 100], "localScale": [0, 0, 0]},
+        "Container3D": {"alignMode": "ByCollider"}})");
+    const auto container = holder->GetComponent<Container3D>();
+    container->AddObject(MakeModel());
+    EXPECT_EQ(container->container()->LocalScale(), Vector3(1));
+    // Grown back, as at the end of a pop-in, it fits as though it had never been small.
+    holder->GetTransform()->SetLocalScale(Vector3(1));
+    container->Fit();
+    EXPECT_THAT(container->container()->LocalScale(), IsNear(Vector3(50, 100, 75)));
+}
+
 TEST_F(UIProjection, AContainerWithoutMeasurablePartsIsLeftAlone) {
     const auto holder = MakeObject(R"({"RectTransform": {"sizeDelta": [200, 100]}, "Container3D": {},
         "children": {"container": {"RectTransform": {"localPosition": [1, 2, 3]}}}})");

@@ -1,5 +1,7 @@
 #include "widgets/layout/ui3d/Container3D.h"
 
+#include <cmath>
+
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -86,8 +88,10 @@ void Container3D::Fit() {
     const std::optional<Bounds> model = GatherBounds();
     if (!model || model->size.x < ModelEpsilon || model->size.y < ModelEpsilon) return;
     if (area.width < UIEpsilon || area.height < UIEpsilon) return;
-    const Ref<Transform> holder = container();
     const Vector3 s = GetTransform()->LossyScale();
+    // Shrunk to nothing, as at the start of a pop-in, it would squash the models to nothing for good: wait instead.
+    if (std::abs(s.x) < ModelEpsilon || std::abs(s.y) < ModelEpsilon || std::abs(s.z) < ModelEpsilon) return;
+    const Ref<Transform> holder = container();
     const Vector3 k = holder->LocalScale();
     const float x = k.x * area.width * s.x / model->size.x;
     const float y = k.y * area.height * s.y / model->size.y;
@@ -97,10 +101,8 @@ void Container3D::Fit() {
     if (!fitted) return;
     const Vector3 p = GetTransform()->Position();
     const Vector3 c = fitted->center;
-    const float depth = c.z - p.z;
-    holder->SetLocalPosition(
-        holder->LocalPosition() +
-        Vector3((p.x - c.x) / s.x, (p.y - c.y) / s.y, (ZOffsetValue + ZOffsetRatio * fitted->size.z - depth) / s.z));
+    const Vector3 shift{p.x - c.x, p.y - c.y, p.z - c.z + ZOffsetValue + ZOffsetRatio * fitted->size.z};
+    holder->SetLocalPosition(holder->LocalPosition() + shift / s);
 }
 
 void Container3D::OnRectTransformDimensionsChange() {
