@@ -48,8 +48,9 @@ Ref<Transform> Container3D::container() {
     return _container;
 }
 
-std::optional<Bounds> Container3D::GatherBounds() {
-    std::optional<Bounds> box;
+const std::optional<Bounds>& Container3D::GatherBounds() {
+    std::optional<Bounds>& box = _boundsCache;
+    box.reset();
     const auto add = [&](const Component& part, Bounds bounds) {
         if (!checkMask(part.GetGameObject()->layer)) return;
         if (!box) {

@@ -53,10 +53,12 @@ protected:
     void OnRectTransformDimensionsChange() override;
 
 private:
-    /// The box around the measured parts of the active objects in the container; none when there are none.
-    std::optional<engine::Bounds> GatherBounds();
+    /// Measures into `_boundsCache` the box around the measured parts of the active objects in the container; none
+    /// when there are none.
+    const std::optional<engine::Bounds>& GatherBounds();
 
     bool _running = false;
+    std::optional<engine::Bounds> _boundsCache;
     engine::Vector2 fittedSize_{-1};
     Ref<engine::Transform> _container;
 };
