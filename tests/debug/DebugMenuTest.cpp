@@ -16,61 +16,14 @@
 #include "frame/core/model/InstanceManager.h"
 #include "frame/ui/screen/SpecialScreenAdapter.h"
 #include "runtime/text/Format.h"
-#include "tests/support/UiTest.h"
+#include "tests/debug/DebugOverlay.h"
 
 namespace qz::test {
 namespace {
 
 using namespace engine;
 
-/// The sample's overlay on the application object, with the client's debug entries, outside debug mode at first.
-class DebugMenu : public UiTest {
-protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        const Ref<GameObject> overlay =
-            Instantiate(Resources::Load<GameObject>("QZFrame/Debug/DebugCanvas"), system->GetTransform());
-        overlay->SetName("DebugCanvas");
-        overlay->SetActive(false);
-        canvas = overlay->GetComponent<DebugCanvas>();
-        InstanceManager::GetController<AppDebugController>();
-    }
-
-    void EnterDebugMode() {
-        model->SetIsDebug(true);
-        InstanceManager::GetController<DebugController>();
-        Step();
-    }
-
-    void TapSwitch() {
-        const Ref<GameObject> area = canvas->GetTransform()->Find("Switch")->GetGameObject();
-        user.Tap(area);
-        user.Tap(area);
-    }
-
-    Ref<GameObject> Item(std::string_view path) const {
-        const Ref<Transform> item = canvas->itemsContainer->Find(path);
-        return item ? item->GetGameObject() : nullptr;
-    }
-
-    /// Opens the sub-menu of that name.
-    void Expand(std::string_view menu) {
-        user.Tap(Item(menu));
-        ASSERT_TRUE(Item(std::string(menu) + "/itemsContainer")->ActiveInHierarchy());
-    }
-
-    std::vector<std::string> TopItems() const {
-        std::vector<std::string> names;
-        for (int i = 0; i < canvas->itemsContainer->ChildCount(); ++i) {
-            const Ref<Transform> child = canvas->itemsContainer->GetChild(i);
-            if (child->GetGameObject()->ActiveSelf()) names.push_back(child->Name());
-        }
-        return names;
-    }
-
-    std::shared_ptr<DebugModel> model = InstanceManager::GetModel<DebugModel>();
-    Ref<DebugCanvas> canvas;
-};
+using DebugMenu = DebugOverlay;
 
 TEST_F(DebugMenu, OpensOnlyInDebugModeAndMakesItsItemsAfreshEachTime) {
     system->EnableProfiler(true);
