@@ -26,8 +26,9 @@ void CanvasTesterImage::Update() {
         tipUpdate = 0;
         return;
     }
+    if (tipUpdate > kBlinkSteps) return EndBlink();
     group_->SetAlpha(tipUpdate % 2 == 1 ? 1.f : 0.f);
-    if (++tipUpdate > kBlinkSteps) EndBlink();
+    ++tipUpdate;
 }
 
 void CanvasTesterImage::EndBlink() {

@@ -23,6 +23,9 @@ public:
     const std::vector<std::shared_ptr<Material>>& InstancedMaterials();
     std::shared_ptr<Material> InstancedMaterial();
 
+    /// Whether a camera saw it in the last drawing of the screen.
+    bool IsVisible() const { return visible_; }
+
     std::optional<DrawOrder> OrderFor(const Camera* camera) final;
     void Draw(DrawContext& context) final;
 
