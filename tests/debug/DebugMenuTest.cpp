@@ -40,7 +40,8 @@ TEST_F(DebugMenu, OpensOnlyInDebugModeAndMakesItsItemsAfreshEachTime) {
     ASSERT_TRUE(model->IsShown);
     EXPECT_TRUE(canvas->frameRateView->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(canvas->testShortcut->GetGameObject()->ActiveSelf());
-    EXPECT_THAT(TopItems(), testing::ElementsAre("设置", "日志文件", "Log", "检查更新", "测试安卓重启", "服务器环境"));
+    EXPECT_THAT(TopItems(), testing::ElementsAre("设置", "Overdraw", "Canvas重建", "场景树", "日志文件", "Log",
+                                                 "检查更新", "测试安卓重启", "服务器环境"));
     const Ref<Dropdown> servers = Item("服务器环境/itemsContainer/服务器环境")->GetComponent<Dropdown>();
     ASSERT_TRUE(servers);
     EXPECT_EQ(servers->Options().size(), 5u);
@@ -55,7 +56,8 @@ TEST_F(DebugMenu, OpensOnlyInDebugModeAndMakesItsItemsAfreshEachTime) {
     EXPECT_FALSE(log);
     TapSwitch();
     EXPECT_EQ(opened, 2);
-    EXPECT_THAT(TopItems(), testing::ElementsAre("设置", "日志文件", "Log", "检查更新", "测试安卓重启", "服务器环境"));
+    EXPECT_THAT(TopItems(), testing::ElementsAre("设置", "Overdraw", "Canvas重建", "场景树", "日志文件", "Log",
+                                                 "检查更新", "测试安卓重启", "服务器环境"));
 
     Expand("设置");
     user.Tap(Item("设置/itemsContainer/关闭游戏"));
