@@ -1,7 +1,7 @@
 #include "debug/menu/DebugCanvas.h"
 
-#include "debug/DebugModel.h"
 #include "debug/DebugActionMgr.h"
+#include "debug/DebugModel.h"
 #include "debug/gui/FrameRateView.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -89,19 +89,19 @@ std::recursive_mutex& DebugCanvas::HandlerLock() {
     return *lock;
 }
 
-std::vector<DebugCanvas::OpenHandler>& DebugCanvas::Handlers() {
+std::vector<DebugCanvas::OpenHandler>& DebugCanvas::openHandlers() {
     static Immortal<std::vector<OpenHandler>> handlers;
     return *handlers;
 }
 
 void DebugCanvas::addOpenHandler(OpenHandler handler) {
     const std::scoped_lock lock(HandlerLock());
-    Handlers().push_back(std::move(handler));
+    openHandlers().push_back(std::move(handler));
 }
 
 void DebugCanvas::ClearHandlers(const Type& type) {
     const std::scoped_lock lock(HandlerLock());
-    std::vector<OpenHandler>& handlers = Handlers();
+    std::vector<OpenHandler>& handlers = openHandlers();
     for (std::size_t i = handlers.size(); i-- > 0;) {
         const Ref<Object> target = handlers[i].Target();
         if (target && target->GetType().IsA(type)) handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(i));
@@ -110,7 +110,7 @@ void DebugCanvas::ClearHandlers(const Type& type) {
 
 int DebugCanvas::HandlerCount() {
     const std::scoped_lock lock(HandlerLock());
-    return static_cast<int>(Handlers().size());
+    return static_cast<int>(openHandlers().size());
 }
 
 void DebugCanvas::Awake() {
@@ -261,7 +261,7 @@ void DebugCanvas::buidItems() {
     }
     // A handler may add handlers, so the list is walked from a copy; the lock is recursive for the same reason.
     const std::scoped_lock lock(HandlerLock());
-    const std::vector<OpenHandler> handlers = Handlers();
+    const std::vector<OpenHandler> handlers = openHandlers();
     for (const OpenHandler& handler : handlers) handler(*this);
 }
 

@@ -141,7 +141,7 @@ protected:
 
 private:
     static std::recursive_mutex& HandlerLock();
-    static std::vector<OpenHandler>& Handlers();
+    static std::vector<OpenHandler>& openHandlers();
 
     void AddOwnItems(DebugCanvas& canvas);
     Ref<engine::Transform> getMenuContainer(const std::string& name);

@@ -51,7 +51,8 @@ private:
 
 std::vector<Ref<Camera>> CamerasByDepth() {
     std::vector<Ref<Camera>> cameras = GameObject::FindComponents<Camera>();
-    StableSort(cameras, [](const Ref<Camera>& a, const Ref<Camera>& b) { return SceneProfiler::CameraOrder(a, b) < 0; });
+    StableSort(cameras,
+               [](const Ref<Camera>& a, const Ref<Camera>& b) { return SceneProfiler::CameraOrder(a, b) < 0; });
     return cameras;
 }
 
@@ -80,37 +81,45 @@ int SceneProfiler::CameraOrder(const Ref<Camera>& a, const Ref<Camera>& b) {
     return a->depth < b->depth ? -1 : a->depth > b->depth ? 1 : 0;
 }
 
-double SceneProfiler::dumpRender(const std::vector<Ref<Renderer>>& renderers,
-                                 const std::shared_ptr<RenderTexture>& target, int times) {
+double SceneProfiler::executeForRender(const Delegate<double()>& measure) {
     const EnabledFlags canvases(GameObject::FindComponents<Canvas>());
     canvases.SetAll(false);
-    return processRender(renderers, target, times);
+    return measure();
+}
+
+double SceneProfiler::executeForUI(const Delegate<double()>& measure) {
+    const EnabledFlags renderers(GameObject::FindComponents<Renderer>());
+    renderers.SetAll(false);
+    return measure();
+}
+
+double SceneProfiler::dumpRender(const std::vector<Ref<Renderer>>& renderers,
+                                 const std::shared_ptr<RenderTexture>& target, int times) {
+    return executeForRender([&] { return processRender(renderers, target, times); });
 }
 
 double SceneProfiler::dumpRenders(const std::vector<std::vector<Ref<Renderer>>>& sets,
                                   const std::shared_ptr<RenderTexture>& target, int times,
                                   std::vector<double>& results) {
-    const EnabledFlags canvases(GameObject::FindComponents<Canvas>());
-    canvases.SetAll(false);
-    double sum = 0;
-    for (const auto& set : sets) sum += results.emplace_back(processRender(set, target, times));
-    return sum;
+    return executeForRender([&] {
+        double sum = 0;
+        for (const auto& set : sets) sum += results.emplace_back(processRender(set, target, times));
+        return sum;
+    });
 }
 
 double SceneProfiler::dumpUI(const std::vector<Ref<Graphic>>& graphics, const std::shared_ptr<RenderTexture>& target,
                              int times) {
-    const EnabledFlags renderers(GameObject::FindComponents<Renderer>());
-    renderers.SetAll(false);
-    return processUI(graphics, target, times);
+    return executeForUI([&] { return processUI(graphics, target, times); });
 }
 
 double SceneProfiler::dumpUIs(const std::vector<std::vector<Ref<Graphic>>>& sets,
                               const std::shared_ptr<RenderTexture>& target, int times, std::vector<double>& results) {
-    const EnabledFlags renderers(GameObject::FindComponents<Renderer>());
-    renderers.SetAll(false);
-    double sum = 0;
-    for (const auto& set : sets) sum += results.emplace_back(processUI(set, target, times));
-    return sum;
+    return executeForUI([&] {
+        double sum = 0;
+        for (const auto& set : sets) sum += results.emplace_back(processUI(set, target, times));
+        return sum;
+    });
 }
 
 double SceneProfiler::processRenderTest(int times, const std::vector<Ref<Camera>>& cameras) {

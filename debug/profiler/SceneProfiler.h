@@ -73,6 +73,9 @@ public:
     static double processRenderTest(int times, const std::vector<Ref<engine::Camera>>& cameras);
 
 private:
+    /// The measurement runs with every canvas off, or with every 3D renderer off; each gets its own switch back.
+    static double executeForRender(const Delegate<double()>& measure);
+    static double executeForUI(const Delegate<double()>& measure);
     static CanvasChecker& OwnChecker();
 };
 

@@ -207,72 +207,16 @@ int NodeItemSelector<PropT, CompT>::setProperty(int index) {
     return static_cast<int>(_componentCache->size());
 }
 
-namespace {
-
-std::vector<std::shared_ptr<Material>> WithNone(const std::vector<std::shared_ptr<Material>>& materials) {
-    std::vector<std::shared_ptr<Material>> list{nullptr};
-    list.insert(list.end(), materials.begin(), materials.end());
-    return list;
-}
-
-template <class T>
-std::string NameOf(const std::shared_ptr<T>& value) {
-    return value ? value->Name() : NodeItemSelectorBase::kNone;
-}
-
-void SetGraphicMaterial(const std::shared_ptr<Material>& material, Graphic& graphic) {
-    graphic.SetMaterial(material);
-    graphic.SetEnabled(material != nullptr);
-}
-
-}  // namespace
+template class NodeItemSelector<Material, Image>;
+template class NodeItemSelector<Material, Text>;
+template class NodeItemSelector<Shader, Renderer>;
 
 void TreeItemImageMat::Describe(TypeBuilder<TreeItemImageMat>& type) {
     type.Field("materials", &TreeItemImageMat::materials);
 }
 
-bool TreeItemImageMat::checkEnable(const Ref<GameObject>& object) {
-    return HasBelow<Image>(object);
-}
-
-std::vector<TreeItemImageMat::Prop> TreeItemImageMat::getItems() {
-    return WithNone(materials);
-}
-
-std::string TreeItemImageMat::getItemName(const Prop& value) {
-    return NameOf(value);
-}
-
-void TreeItemImageMat::setItemProperty(const Prop& value, const Ref<Image>& component) {
-    SetGraphicMaterial(value, *component);
-}
-
-TreeItemImageMat::Prop TreeItemImageMat::getItemProperty(const Ref<Image>& component) {
-    return component->GetMaterial();
-}
-
 void TreeItemTextMat::Describe(TypeBuilder<TreeItemTextMat>& type) {
     type.Field("materials", &TreeItemTextMat::materials);
-}
-
-bool TreeItemTextMat::checkEnable(const Ref<GameObject>& object) {
-    return HasBelow<Text>(object);
-}
-
-std::vector<TreeItemTextMat::Prop> TreeItemTextMat::getItems() {
-    return WithNone(materials);
-}
-
-std::string TreeItemTextMat::getItemName(const Prop& value) {
-    return NameOf(value);
-}
-
-void TreeItemTextMat::setItemProperty(const Prop& value, const Ref<Text>& component) {
-    SetGraphicMaterial(value, *component);
-}
-
-TreeItemTextMat::Prop TreeItemTextMat::getItemProperty(const Ref<Text>& component) {
-    return component->GetMaterial();
 }
 
 void TreeItemRenderShader::Describe(TypeBuilder<TreeItemRenderShader>& type) {
@@ -284,13 +228,13 @@ bool TreeItemRenderShader::checkEnable(const Ref<GameObject>& object) {
 }
 
 std::vector<TreeItemRenderShader::Prop> TreeItemRenderShader::getItems() {
-    std::vector<Prop> list{nullptr};
-    list.insert(list.end(), shaders.begin(), shaders.end());
-    return list;
+    shadersList = {nullptr};
+    shadersList.insert(shadersList.end(), shaders.begin(), shaders.end());
+    return shadersList;
 }
 
 std::string TreeItemRenderShader::getItemName(const Prop& value) {
-    return NameOf(value);
+    return value ? value->Name() : kNone;
 }
 
 void TreeItemRenderShader::setItemProperty(const Prop& value, const Ref<Renderer>& component) {

@@ -3,6 +3,8 @@
 #include <unordered_set>
 
 #include "debug/tree/ProfilerSceneTree.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "runtime/Routine.h"
 
 namespace qz {
@@ -175,34 +177,44 @@ protected:
     std::vector<std::string> OptionNames() override;
 };
 
-class TreeItemImageMat : public NodeItemSelector<engine::Material, engine::Image> {
+/// Swaps the material of every graphic of one kind; the empty entry switches them off.
+template <class CompT>
+class TreeItemGraphicMat : public NodeItemSelector<engine::Material, CompT> {
+public:
+    using Prop = typename NodeItemSelector<engine::Material, CompT>::Prop;
+
+    bool checkEnable(const Ref<engine::GameObject>& object) override {
+        return object && object->GetComponentInChildren<CompT>(true);
+    }
+    std::vector<Prop> getItems() override {
+        materialsList = {nullptr};
+        materialsList.insert(materialsList.end(), materials.begin(), materials.end());
+        return materialsList;
+    }
+    std::string getItemName(const Prop& value) override { return value ? value->Name() : NodeItemSelectorBase::kNone; }
+    void setItemProperty(const Prop& value, const Ref<CompT>& component) override {
+        component->SetMaterial(value);
+        component->SetEnabled(value != nullptr);
+    }
+    Prop getItemProperty(const Ref<CompT>& component) override { return component->GetMaterial(); }
+
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    /// `materials` after an empty entry.
+    std::vector<std::shared_ptr<engine::Material>> materialsList;
+};
+
+class TreeItemImageMat : public TreeItemGraphicMat<engine::Image> {
     QZ_TYPE(TreeItemImageMat, NodeItemSelectorBase, "QZDebug.TreeItemImageMat")
 
 public:
     static void Describe(TypeBuilder<TreeItemImageMat>& type);
-
-    bool checkEnable(const Ref<engine::GameObject>& object) override;
-    std::vector<Prop> getItems() override;
-    std::string getItemName(const Prop& value) override;
-    void setItemProperty(const Prop& value, const Ref<engine::Image>& component) override;
-    Prop getItemProperty(const Ref<engine::Image>& component) override;
-
-    std::vector<std::shared_ptr<engine::Material>> materials;
 };
 
-class TreeItemTextMat : public NodeItemSelector<engine::Material, engine::Text> {
+class TreeItemTextMat : public TreeItemGraphicMat<engine::Text> {
     QZ_TYPE(TreeItemTextMat, NodeItemSelectorBase, "QZDebug.TreeItemTextMat")
 
 public:
     static void Describe(TypeBuilder<TreeItemTextMat>& type);
-
-    bool checkEnable(const Ref<engine::GameObject>& object) override;
-    std::vector<Prop> getItems() override;
-    std::string getItemName(const Prop& value) override;
-    void setItemProperty(const Prop& value, const Ref<engine::Text>& component) override;
-    Prop getItemProperty(const Ref<engine::Text>& component) override;
-
-    std::vector<std::shared_ptr<engine::Material>> materials;
 };
 
 class TreeItemRenderShader : public NodeItemSelector<engine::Shader, engine::Renderer> {
@@ -218,6 +230,8 @@ public:
     Prop getItemProperty(const Ref<engine::Renderer>& component) override;
 
     std::vector<std::shared_ptr<engine::Shader>> shaders;
+    /// `shaders` after an empty entry.
+    std::vector<std::shared_ptr<engine::Shader>> shadersList;
 };
 
 }  // namespace qz
