@@ -9,13 +9,13 @@
 namespace qz {
 
 void DebugUtility::ReigsterCommand() {
-    engine::LogConsole::RegisterCommand(
-        "ChangeServer", "更换服务器地址", "login", "game", [](const std::string& login, const std::string& game) {
-            const auto config = InstanceManager::GetModel<ConfigModel>();
-            config->loginUrl = login;
-            config->socketUrl = game;
-            engine::Console::Warning("服务器地址已修改为：" + login + "--" + game);
-        });
+    engine::LogConsole::RegisterCommand("ChangeServer", "更换服务器地址", "login", "game",
+                                        [](const std::string& login, const std::string& game) {
+                                            const auto config = InstanceManager::GetModel<ConfigModel>();
+                                            config->loginUrl = login;
+                                            config->socketUrl = game;
+                                            engine::Console::Warning("服务器地址已修改为：" + login + "--" + game);
+                                        });
 }
 
 void DebugUtility::SetLogUploadInfo(std::string playerName, std::string ftpAddress, std::string userName,

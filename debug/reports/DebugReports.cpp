@@ -41,8 +41,8 @@ const LoadedAsset* AsAsset(const std::shared_ptr<IRefObject>& entry) {
 }
 
 std::string Describe(const LoadedAsset& asset) {
-    const bool recent = asset.Id() > QZObject::InstanceCount() - kRecentObjects ||
-                        Time::Real() - asset.visitTime < kRecentUseSeconds;
+    const bool recent =
+        asset.Id() > QZObject::InstanceCount() - kRecentObjects || Time::Real() - asset.visitTime < kRecentUseSeconds;
     return Format("[{0}{1}{2}", asset.Id(), recent ? "]*" : "]", asset.ToString());
 }
 
@@ -96,7 +96,8 @@ std::string DebugReports::NodeText(const Ref<GameObject>& object, int level) {
     if (level > kMaxLevel) return text + "(.)\n";
     text += "\n";
     const Ref<Transform>& transform = object->GetTransform();
-    for (int i = 0; i < transform->ChildCount(); ++i) text += NodeText(transform->GetChild(i)->GetGameObject(), level + 1);
+    for (int i = 0; i < transform->ChildCount(); ++i)
+        text += NodeText(transform->GetChild(i)->GetGameObject(), level + 1);
     return text;
 }
 
