@@ -131,6 +131,20 @@ TEST_F(ImageViews, LoadByUrlEndOnTheNewestAndReportAFailure) {
     EXPECT_EQ(WidthShown(view), 5);
 }
 
+TEST_F(ImageViews, ACircleImageViewShowsATextureByPathOrByUrl) {
+    const auto view = AddView<UICircleImage>("CircleImage");
+    ASSERT_TRUE(view->circleImage);
+    view->Load("Art/Blue.png", Note("blue"));
+    ASSERT_TRUE(Settle(view));
+    ASSERT_TRUE(view->circleImage->sprite());
+    EXPECT_EQ(view->circleImage->sprite()->rect.width, 8);
+    view->LoadHttp(server.Url("/a.png"), Note("a"));
+    ASSERT_TRUE(Settle(view));
+    EXPECT_EQ(view->circleImage->sprite()->rect.width, 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"blue", "a"}));
+    EXPECT_NE(view->ToLogObject(), "null");
+}
+
 /// A net image view whose child "image" starts with a packaged sprite.
 class NetImages : public ImageViews {
 protected:
