@@ -1,6 +1,5 @@
 #include "widgets/image/clip/UIDepth.h"
 
-#include "engine/ui/graphics/Graphic.h"
 #include "runtime/Immortal.h"
 
 namespace qz {
@@ -13,6 +12,10 @@ void UIDepth::Describe(TypeBuilder<UIDepth>& type) {
 std::unordered_map<engine::Transform*, float>& UIDepth::UIDepths() {
     static Immortal<std::unordered_map<engine::Transform*, float>> depths;
     return *depths;
+}
+
+void UIDepth::InitGraphicReflection() {
+    if (!canvasRenderField) canvasRenderField = &engine::Graphic::SetCanvasRenderer;
 }
 
 Ref<engine::CanvasRenderer> UIDepth::CreateCanvasRenderer() {
@@ -47,7 +50,7 @@ void UIDepth::OnDestroy() {
     // The graphic may stay; it draws through its own renderer again.
     if (const Ref<engine::Graphic> graphic = GetComponent<engine::Graphic>();
         graphic && graphic->GetCanvasRenderer() == canvasRenderer) {
-        graphic->SetCanvasRenderer(GetComponent<engine::CanvasRenderer>());
+        ((*graphic).*canvasRenderField)(GetComponent<engine::CanvasRenderer>());
     }
     const Ref<engine::GameObject> object = canvasRenderer->GetGameObject();
     UIDepths().erase(object->GetTransform().Get());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/canvas/CanvasRenderer.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace qz {
 
@@ -14,6 +14,9 @@ public:
 
     /// The depth of each renderer object that lives, by its transform.
     static std::unordered_map<engine::Transform*, float>& UIDepths();
+    /// How a graphic is made to draw through another renderer; found once for all by InitGraphicReflection.
+    static inline void (engine::Graphic::*canvasRenderField)(const Ref<engine::CanvasRenderer>&) = nullptr;
+    static void InitGraphicReflection();
 
     float depth = 0;
     Ref<engine::Transform> root;
