@@ -208,6 +208,17 @@ TEST_F(NetImages, TakeOnlyTheNewestAnswerAndKeepACallbackSetInsideOne) {
     EXPECT_EQ(image->GetSprite(), original);
 }
 
+TEST_F(NetImages, ALoadStartedByTheCallbackStaysPendingUntilItsOwnAnswer) {
+    view->Load(server.Url("/a.png"), false, false, false, [this](const Ref<NetImageView>&, bool success) {
+        heard.push_back(success ? "a+" : "a-");
+        view->Load(server.Url("/never.png"), false, false, false, Report("never"));
+    });
+    ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }, 0.005));
+    StepFor(0.2);
+    EXPECT_FALSE(view->IsLoaded());
+    EXPECT_EQ(heard, std::vector<std::string>{"a+"});
+}
+
 TEST_F(NetImages, ADestroyedViewGetsNoAnswer) {
     view->Load(server.Url("/slow.png"), false, false, false, Report("first"));
     view->Load(server.Url("/a.png"), false, false, false, Report("second"));

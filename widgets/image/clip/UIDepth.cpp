@@ -39,10 +39,11 @@ Ref<engine::CanvasRenderer> UIDepth::CreateCanvasRenderer() {
 }
 
 void UIDepth::Start() {
+    InitGraphicReflection();
     if (!root) return;
     canvasRenderer = CreateCanvasRenderer();
     if (const Ref<engine::Graphic> graphic = GetComponent<engine::Graphic>())
-        graphic->SetCanvasRenderer(canvasRenderer);
+        ((*graphic).*canvasRenderField)(canvasRenderer);
 }
 
 void UIDepth::OnDestroy() {
