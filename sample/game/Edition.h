@@ -10,6 +10,8 @@ namespace game {
 struct Edition {
     std::string_view version;
     qz::engine::Color background;
+    /// A picture shown along the bottom of the screen, by its asset path; none when empty.
+    std::string_view backdrop;
 };
 
 extern const Edition kEdition;

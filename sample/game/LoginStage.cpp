@@ -13,7 +13,7 @@ bool LoginStage::Stage_Loaded() const {
     if (!QZStage::Stage_Loaded()) return false;
     // A panel that failed to load has no view to wait for.
     const qz::Ref<LoginView> view = GetComponentInChildren<LoginView>(true);
-    return !view || view->HasAnswer();
+    return !view || view->IsComplete();
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ public:
 
     static void Describe(qz::TypeBuilder<LoginStage>& type);
 
-    /// Once its panel shows how the game server answered, or that it did not.
+    /// Once its panel shows how the game server answered, or that it did not, and its pictures have loaded.
     bool Stage_Loaded() const override;
 };
 

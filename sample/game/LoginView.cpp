@@ -15,6 +15,7 @@ void LoginView::Start() {
     QZViewBehaviour::Start();
     background->SetColor(kEdition.background);
     version->SetText("Version " + std::string(kEdition.version));
+    if (!kEdition.backdrop.empty()) ShowBackdrop(std::string(kEdition.backdrop));
 
     const std::string& address = InstanceManager::GetModel<qz::ConfigModel>()->socketUrl;
     if (address.empty()) return Answer("No game server is configured");
@@ -25,6 +26,21 @@ void LoginView::Start() {
     network->OnDisConnectCallback += {this, &LoginView::OnDisconnected};
     network->OnMessageCallback += {this, &LoginView::OnMessage};
     network->ConnectNet(NetworkType::Main, address);
+}
+
+void LoginView::ShowBackdrop(const std::string& path) {
+    // Along the bottom of the screen, under the texts, at the picture's height in the reference layout.
+    const auto object = qz::engine::GameObject::Create("Backdrop", background->GetTransform());
+    const auto rect = object->AddComponent<qz::engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetSizeDelta({0, 384});
+    const qz::Ref<qz::engine::Image> image = object->AddComponent<qz::engine::Image>();
+    image->SetEnabled(false);  // not a white band while the picture loads
+    const auto loader = object->AddComponent<qz::UIImage>();
+    loader->image = image;
+    loader->Load(path, qz::Action([loader] { loader->image->SetEnabled(loader->IsLoadedSuccess()); }));
+    backdrop = loader;
 }
 
 void LoginView::OnDestroy() {

@@ -4,6 +4,7 @@
 #include "engine/ui/text/Text.h"
 #include "frame/net/game/NetworkController.h"
 #include "frame/ui/view/QZViewBehaviour.h"
+#include "widgets/image/UIImageBase.h"
 
 namespace game {
 
@@ -19,14 +20,16 @@ public:
         type.Field("status", &LoginView::status, qz::BindObject("Status"));
     }
 
-    /// Whether the status line tells how the game server answered, or that there is none to ask.
-    bool HasAnswer() const { return hasAnswer; }
+    /// Whether the status line tells how the game server answered, or that there is none to ask, and the backdrop,
+    /// when this build has one, has loaded or failed to.
+    bool IsComplete() const { return hasAnswer && (!backdrop || backdrop->IsLoadedComplete()); }
 
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
+    void ShowBackdrop(const std::string& path);
     void OnConnected(qz::NetworkType type);
     void OnDisconnected(qz::NetworkType type);
     void Answer(std::string text);
@@ -36,6 +39,7 @@ private:
     qz::Ref<qz::engine::Image> background;
     qz::Ref<qz::engine::Text> version;
     qz::Ref<qz::engine::Text> status;
+    qz::Ref<qz::UIImage> backdrop;
     std::shared_ptr<qz::NetworkController> network;
     bool hasAnswer = false;
 };

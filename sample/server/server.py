@@ -165,6 +165,7 @@ class Cdn(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     folder = None
     CHUNK = 1 << 16
+    rate = 0  # bytes a second for each answer; 0 sends as fast as it can
 
     def do_HEAD(self):
         self.serve(send_body=False)
@@ -207,6 +208,8 @@ class Cdn(http.server.BaseHTTPRequestHandler):
                     break
                 self.wfile.write(chunk)
                 left -= len(chunk)
+                if self.rate:
+                    time.sleep(len(chunk) / self.rate)
 
     def find(self, name):
         # A configuration's versioned URL, which serves only the content that it was made for.
@@ -291,6 +294,14 @@ class Frames:
 
 async def play(websocket, messages, frames):
     """One client: greets it on login and answers its heartbeats."""
+    try:
+        await answer(websocket, messages, frames)
+    except websockets.ConnectionClosed:
+        # A client that quits drops its connection without a closing handshake; that ends its game, no more.
+        pass
+
+
+async def answer(websocket, messages, frames):
     async for frame in websocket:
         if isinstance(frame, str):
             continue
@@ -346,7 +357,11 @@ async def run(settings):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--settings", default=HERE / "settings.json", help="the settings file")
-    settings = load_settings(parser.parse_args().settings)
+    parser.add_argument("--cdn-rate", type=int, default=0, metavar="BYTES",
+                        help="paces the CDN at this many bytes a second, so that a download can be watched")
+    arguments = parser.parse_args()
+    settings = load_settings(arguments.settings)
+    Cdn.rate = max(arguments.cdn_rate, 0)
     asyncio.run(run(settings))
 
 

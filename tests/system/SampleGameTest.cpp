@@ -12,6 +12,7 @@
 #include "runtime/text/Text.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/UiTest.h"
 
 namespace qz::test {
@@ -24,13 +25,14 @@ struct Build {
     const char* module;
     const char* version;
     const char* background;
+    bool showsBackdrop;
 };
 
 void PrintTo(const Build& build, std::ostream* out) {
     *out << build.module;
 }
 
-const Build kBuilds[] = {{"game-v1", "1.0.0", "#1E3A8A"}, {"game-v2", "1.0.1", "#0F766E"}};
+const Build kBuilds[] = {{"game-v1", "1.0.0", "#1E3A8A", false}, {"game-v2", "1.0.1", "#0F766E", true}};
 
 constexpr const char* kHotfix = "Assets/AllRes/ASM/Hotfix/Game.Hotfix.dll.bytes";
 
@@ -71,6 +73,11 @@ protected:
             content.Add("Assets/AllRes/HotFixDll/" + std::string(name) + ".dll.bytes",
                         ReadFile(modules + module + ".so"));
         }
+        // The picture that the second build shows, painted as the sample's scripts paint it.
+        const TempFolder art;
+        ChildProcess painter({"/usr/bin/python3", QZ_SOURCE_DIR "/sample/art/waves.py", art / "Waves.png"});
+        ASSERT_EQ(painter.Wait(), 0) << painter.Output();
+        content.Add("Assets/Game/Art/Waves.png", ReadFile(art / "Waves.png"));
         Start();
     }
 
@@ -119,7 +126,16 @@ TEST_P(SampleGame, ItsLoginStageShowsItsBuildAndTheGameServersAnswer) {
     EXPECT_EQ(Label("Status")->GetText(), "Hello, guest!");
     EXPECT_EQ(Label("Version")->GetText(), Format("Version {0}", GetParam().version));
     Step();
-    EXPECT_THAT(RenderTexture::OfScreen()->ReadBack()->GetPixel(20, 20), IsColor(GetParam().background));
+    const auto screen = RenderTexture::OfScreen()->ReadBack();
+    // Rows count from the bottom. The backdrop along the bottom is sea: blue-green, and not the background.
+    EXPECT_THAT(screen->GetPixel(20, screen->Height() - 20), IsColor(GetParam().background));
+    const Color32 bottom = screen->GetPixel(20, 20);
+    if (GetParam().showsBackdrop) {
+        EXPECT_THAT(bottom, testing::Not(IsColor(GetParam().background, 8)));
+        EXPECT_GT(bottom.b, bottom.r + 60) << Color(bottom).ToString();
+    } else {
+        EXPECT_THAT(bottom, IsColor(GetParam().background));
+    }
 }
 
 TEST_P(SampleGame, ItsLoginStageSaysWhenTheGameServerCannotBeReached) {

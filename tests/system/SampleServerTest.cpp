@@ -89,6 +89,34 @@ protected:
                                  addresses["fileService"].AsText()});
     }
 
+    /// Connects to the game server, logs in with the name and gives the reply's message, unscrambled. The connection
+    /// is dropped, without a closing handshake, when `stop` is asked to.
+    std::string Login(engine::WebSocket& socket, std::stop_source& stop, const std::string& name) {
+        std::optional<engine::WebSocket::Failure> connected, sent, received;
+        socket.Connect(addresses["game"].AsText(), stop.get_token(), [&](const auto& failure) { connected = failure; });
+        EXPECT_TRUE(StepUntil([&] { return connected.has_value(); }, 0.01));
+        if (!connected || *connected) return "not connected";
+
+        // Message 1, LoginRequest: field 1, the name.
+        Bytes frame{0, 1, 0x0A, static_cast<std::uint8_t>(name.size())};
+        frame.insert(frame.end(), name.begin(), name.end());
+        Scramble(frame);
+        socket.Send(frame, [&](const auto& failure) { sent = failure; });
+        Bytes reply(4096);
+        int count = 0;
+        socket.Receive(reply, [&](const auto& failure, const engine::WebSocket::Fragment& fragment) {
+            received = failure;
+            count = fragment.count;
+        });
+        EXPECT_TRUE(StepUntil([&] { return received.has_value(); }, 0.01));
+        EXPECT_TRUE(sent && !*sent) << "the login was not sent";
+        if (!received || *received) return "nothing received";
+        reply.resize(count);
+        Unscramble(reply);
+        if (reply.size() < 2 || reply[0] * 256 + reply[1] != 2) return "not a LoginReply";
+        return std::string(AsText(reply));
+    }
+
     test::TempFolder state;
     std::optional<test::ChildProcess> server;
     Json addresses;
@@ -126,29 +154,21 @@ TEST_F(SampleServer, RefusesAWrongKeyAndAReplayedSignature) {
 TEST_F(SampleServer, TheGameServerGreetsALoginInScrambledFrames) {
     engine::WebSocket socket;
     std::stop_source stop;
-    std::optional<engine::WebSocket::Failure> connected, sent, received;
-    socket.Connect(addresses["game"].AsText(), stop.get_token(), [&](const auto& failure) { connected = failure; });
-    ASSERT_TRUE(StepUntil([&] { return connected.has_value(); }, 0.01));
-    ASSERT_EQ(*connected, std::nullopt);
+    EXPECT_THAT(Login(socket, stop, "Ann"), HasSubstr("Hello, Ann!"));
+}
 
-    // Message 1, LoginRequest with the name "Ann".
-    Bytes frame{0, 1, 0x0A, 3, 'A', 'n', 'n'};
-    Scramble(frame);
-    socket.Send(frame, [&](const auto& failure) { sent = failure; });
-    Bytes reply(4096);
-    int count = 0;
-    socket.Receive(reply, [&](const auto& failure, const engine::WebSocket::Fragment& fragment) {
-        received = failure;
-        count = fragment.count;
-    });
-    ASSERT_TRUE(StepUntil([&] { return received.has_value(); }, 0.01));
-    EXPECT_EQ(*sent, std::nullopt);
-    ASSERT_EQ(*received, std::nullopt);
-    reply.resize(count);
-    Unscramble(reply);
-    ASSERT_GE(reply.size(), 2u);
-    EXPECT_EQ(reply[0] * 256 + reply[1], 2);
-    EXPECT_THAT(std::string(AsText(reply)), HasSubstr("Hello, Ann!"));
+TEST_F(SampleServer, AClientThatDropsItsConnectionEndsOnlyItsOwnGame) {
+    {
+        engine::WebSocket socket;
+        std::stop_source stop;
+        ASSERT_THAT(Login(socket, stop, "Ann"), HasSubstr("Hello, Ann!"));
+        // As the client does when it quits: no closing handshake.
+        stop.request_stop();
+    }
+    engine::WebSocket socket;
+    std::stop_source stop;
+    EXPECT_THAT(Login(socket, stop, "Bob"), HasSubstr("Hello, Bob!"));
+    EXPECT_THAT(server->Output(), testing::Not(HasSubstr("Traceback")));
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ protected:
     void LateUpdate() override;
 
     /// The content's rectangle in the view's space, grown about its pivot to at least the size of the view.
-    Rect ContentBounds() const;
+    virtual Rect ContentBounds() const;
     /// What would bring the content back to the view's edges after it had moved by `shift`.
     virtual Vector2 CalculateOffset(Vector2 shift) const;
     /// Moves the content along the axes that scroll.
@@ -79,6 +79,8 @@ protected:
     virtual void ScrollTo(int axis, float normalizedPosition);
     /// Moves the content without that counting as motion: a drag goes on from there, and the velocity stays.
     void ShiftContent(Vector2 shift);
+    /// Takes the content's place as that of the frame before, so that no velocity follows from how it got there.
+    void RecordPosition() { previousPosition_ = content->AnchoredPosition(); }
 
 private:
     Vector2 Axes() const { return {horizontal, vertical}; }

@@ -2,6 +2,7 @@
 
 namespace game {
 
-const Edition kEdition{.version = "1.0.1", .background = qz::engine::Color::Parse("#0F766E")};
+const Edition kEdition{
+    .version = "1.0.1", .background = qz::engine::Color::Parse("#0F766E"), .backdrop = "Assets/Game/Art/Waves.png"};
 
 }  // namespace game

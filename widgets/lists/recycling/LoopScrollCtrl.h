@@ -1,0 +1,56 @@
+#pragma once
+
+#include <list>
+
+#include "widgets/lists/recycling/LoopScrollRect.h"
+
+namespace qz {
+
+/// Feeds the recycling scroll view on its own object: it pools the cells that leave the view, copies `item` when the
+/// pool is empty, and hands every fill to one callback of the game's.
+class LoopScrollCtrl : public engine::Script,
+                       public engine::ILoopScrollPrefabSource,
+                       public engine::ILoopScrollDataSource {
+    QZ_TYPE(LoopScrollCtrl, engine::Script, "QZFrame.LoopScrollCtrl", engine::ILoopScrollPrefabSource,
+            engine::ILoopScrollDataSource)
+
+public:
+    using ProvideDelegate = Delegate<void(const Ref<engine::Transform>& cell, int index)>;
+
+    static void Describe(TypeBuilder<LoopScrollCtrl>& type);
+
+    /// The cell template.
+    Ref<engine::GameObject> item;
+    /// Handed to the scroll view at start; later changes are not passed on.
+    Delegate<void(int)> CenterOnChild;
+    Delegate<void()> MoveLastEnd;
+    ProvideDelegate OnProvideDelegate;
+
+    /// The scroll view of this object, which takes this controller as its object and data source when first found.
+    Ref<LoopScrollRect> LoopScroll();
+
+    /// The index is not used: a pooled cell, shown again, else a new copy of `item`.
+    Ref<engine::GameObject> GetObject(int index) override;
+    void ReturnObject(const Ref<engine::Transform>& cell) override;
+    void ProvideData(const Ref<engine::Transform>& cell, int index) override;
+
+    /// Sets the item count and fills the view again from the first item.
+    void RefillCells(int count);
+    void RefreshCells();
+    void RefreshCells(int count);
+    /// Only sets the item count: nothing is drawn anew until the next refill or refresh.
+    void SetDateCount(int count);
+
+    /// Hidden cells, oldest first.
+    const std::list<Ref<engine::Transform>>& Pool() const { return _pool; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    Ref<LoopScrollRect> _scrollView;
+    std::list<Ref<engine::Transform>> _pool;
+};
+
+}  // namespace qz

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ui/controls/LoopScrollRectBase.h"
+
+namespace qz {
+
+/// The recycling scroll view with two additions: after a drag it can glide at a constant speed until the item nearest
+/// the view's centre sits in the centre, and with that off it tells when a drag ended with the last item in view.
+class LoopScrollRect : public engine::LoopScrollRectBase {
+    QZ_TYPE(LoopScrollRect, engine::LoopScrollRectBase, "QZFrame.LoopScrollRect")
+
+public:
+    struct ScrollToCenterProperties {
+        QZ_STRUCT(ScrollToCenterProperties, "QZFrame.LoopScrollRect.ScrollToCenterProperties")
+        static void Describe(TypeBuilder<ScrollToCenterProperties>& type);
+
+        /// Glide to the centre after every drag.
+        bool enable = false;
+        /// Interface units a second; no glide unless above 0.
+        float speed = 0;
+    };
+
+    static void Describe(TypeBuilder<LoopScrollRect>& type);
+
+    ScrollToCenterProperties scrollToCenterProperties;
+    /// The item chosen for the centre, as the glide starts.
+    Delegate<void(int)> CenterOnChild;
+    /// A drag ended with the last item in view, while centring is off.
+    Delegate<void()> MoveLastEnd;
+
+    void OnEndDrag(engine::PointerEventData& event) override;
+    void ScrollToCenter();
+    /// The shown item whose centre lies nearest the view's centre along the scroll axis, the earlier on a tie.
+    int FindClosestIndexToCenter() const;
+
+private:
+    static Routine GlideToCenter(Ref<LoopScrollRect> self);
+    /// How far the content moves this frame toward centring `target`, and whether that is the glide's last move.
+    std::pair<float, bool> GlideStep(int target, float step) const;
+};
+
+}  // namespace qz
