@@ -1,12 +1,9 @@
-#include <filesystem>
-
 #include "engine/platform/Screen.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
-#include "runtime/io/File.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestContent.h"
@@ -24,8 +21,6 @@ using test::IsColor;
 using test::ScreenPoint;
 using Fault = test::HttpResponse::Fault;
 
-constexpr std::string_view kFolder = "Assets/Game/UI/Widgets";
-
 std::string Png(Color32 color) {
     return std::string(AsText(EncodePng({8, 8}, std::vector<Color32>(64, color))));
 }
@@ -36,9 +31,7 @@ class ImageScreen : public test::UiTest {
 protected:
     ImageScreen() {
         Screen::Get().SetResolution(480, 800);
-        const std::filesystem::path folder = std::filesystem::path(QZ_SOURCE_DIR "/sample/content") / kFolder;
-        for (const auto& file : std::filesystem::directory_iterator(folder))
-            content.Add(std::string(kFolder) + "/" + file.path().filename().string(), ReadFile(file.path()));
+        content.packer.AddRoot(QZ_SOURCE_DIR "/sample/content", "Assets/Game/UI/Widgets");
         server.Serve("/a.png", {.body = Png({255, 0, 0, 255}), .fault = Fault::Hang});
         server.Serve("/b.png", {.body = Png({0, 255, 0, 255})});
         server.Serve("/late.png", {.body = Png({255, 0, 0, 255}), .fault = Fault::Hang});
