@@ -26,7 +26,7 @@ std::string Png(Color32 color) {
 }
 
 /// The sample's image screen on a screen of 480 by 800, and a picture server: "/a.png" red and answered only on
-/// Release, "/b.png" green, "/late.png" like "/a.png".
+/// Release, "/b.png" green; and a slower server with "/late.png".
 class ImageScreen : public test::UiTest {
 protected:
     ImageScreen() {
@@ -34,9 +34,12 @@ protected:
         content.packer.AddRoot(QZ_SOURCE_DIR "/sample/content", "Assets/Game/UI/Widgets");
         server.Serve("/a.png", {.body = Png({255, 0, 0, 255}), .fault = Fault::Hang});
         server.Serve("/b.png", {.body = Png({0, 255, 0, 255})});
-        server.Serve("/late.png", {.body = Png({255, 0, 0, 255}), .fault = Fault::Hang});
+        slowServer.Serve("/late.png", {.body = Png({255, 0, 0, 255}), .fault = Fault::Hang});
     }
-    ~ImageScreen() override { server.Release(); }
+    ~ImageScreen() override {
+        server.Release();
+        slowServer.Release();
+    }
 
     void SetUp() override {
         UiTest::SetUp();
@@ -62,6 +65,8 @@ protected:
     }
 
     test::HttpServer server;
+    /// Holds its answers until it is released, however long that takes.
+    test::HttpServer slowServer;
     Ref<GameObject> screen;
 };
 
@@ -112,10 +117,11 @@ TEST_F(ImageScreen, AvatarsFromTheServerEndOnTheNewestAndSurviveFailuresAndDestr
     // A view destroyed while its picture is on the way hears nothing of it.
     const auto net = Part("NetAvatar")->GetComponent<NetImageView>();
     bool heard = false;
-    net->Load(server.Url("/late.png"), true, false, false, [&](const Ref<NetImageView>&, bool) { heard = true; });
+    net->Load(slowServer.Url("/late.png"), true, false, false, [&](const Ref<NetImageView>&, bool) { heard = true; });
     StepFor(0.1);
+    EXPECT_FALSE(net->IsLoaded());
     DestroyImmediate(net->GetGameObject());
-    server.Release();
+    slowServer.Release();
     StepFor(0.5);
     EXPECT_FALSE(heard);
 }
