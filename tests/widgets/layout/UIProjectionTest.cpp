@@ -226,6 +226,15 @@ TEST_F(UIProjection, AnAttachedObjectGlidesToItsAnchor) {
     attach->Offset = {0, 0, 10};
     Step(200, 0.05);
     EXPECT_THAT(target->GetTransform()->Position(), IsNear(anchor->GetTransform()->TransformPoint({0, 0, 10})));
+
+    // Turning instead of moving: at the anchor at once, a quarter of the turn each frame.
+    const auto turning = MakeObject(R"({"Transform": {"localPosition": [5, 0, 0], "localEulerAngles": [0, 90, 0]},
+        "AnimTarget": {"enablePositionAnim": false, "enableRotationAnim": true}})");
+    const auto turned = MakeObject(R"({})");
+    turning->GetComponent<AnimTarget>()->SetTarget(turned);
+    EXPECT_THAT(turned->GetTransform()->Position(), IsNear(Vector3(5, 0, 0)));
+    Step(1, 0.05);
+    EXPECT_NEAR(turned->GetTransform()->EulerAngles().y, 22.5f, 1e-3);
 }
 
 TEST_F(UIProjection, ABillboardTurnsAsItsCameraDoes) {
