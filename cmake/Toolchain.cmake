@@ -21,3 +21,9 @@ else()
     # The sanitizers' run time lives in the program, so only this build can insist that a library is complete.
     string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-z,defs")
 endif()
+
+# Coverage for libFuzzer in everything, so that the programs in fuzz/ are guided by the library's branches too.
+option(QZ_FUZZ "Build the fuzz targets for libFuzzer" OFF)
+if(QZ_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
