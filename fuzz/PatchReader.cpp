@@ -17,8 +17,10 @@ namespace {
 /// A header for the new size, then the control, diff and extra blocks, each compressed.
 Bytes AssemblePatch(ByteView parts) {
     FuzzedDataProvider provider(parts.data(), parts.size());
-    const std::int64_t newSize = provider.ConsumeBool() ? provider.ConsumeIntegral<std::int64_t>()
-                                                        : provider.ConsumeIntegralInRange<std::int64_t>(0, 1 << 16);
+    // Either any eight bytes, or a size that the patcher accepts.
+    const bool isAnySize = provider.ConsumeBool();
+    const std::uint64_t newSize = isAnySize ? provider.ConsumeIntegral<std::uint64_t>()
+                                            : provider.ConsumeIntegralInRange<std::uint64_t>(0, 1 << 16);
     const std::string control = provider.ConsumeRandomLengthString();
     const std::string diff = provider.ConsumeRandomLengthString();
     const std::string extra = provider.ConsumeRemainingBytesAsString();
@@ -26,7 +28,8 @@ Bytes AssemblePatch(ByteView parts) {
     Bytes patch(patch::kMagic.begin(), patch::kMagic.end());
     patch::AppendInteger(patch, std::ssize(blocks[0]));
     patch::AppendInteger(patch, std::ssize(blocks[1]));
-    patch::AppendInteger(patch, newSize);
+    for (std::size_t i = 0; i < patch::kIntegerSize; ++i)
+        patch.push_back(static_cast<std::uint8_t>(newSize >> (8 * i)));
     for (const Bytes& block : blocks) patch.insert(patch.end(), block.begin(), block.end());
     return patch;
 }
