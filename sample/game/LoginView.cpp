@@ -1,10 +1,12 @@
 #include "sample/game/LoginView.h"
 
 #include "client/config/ConfigModel.h"
+#include "frame/core/app/SystemManager.h"
 #include "frame/core/log/Log.h"
 #include "frame/core/model/InstanceManager.h"
 #include "sample/game/Edition.h"
 #include "sample/game/LoginMessages.h"
+#include "sample/game/widgets/WidgetsStage.h"
 
 namespace game {
 
@@ -41,6 +43,10 @@ void LoginView::ShowBackdrop(const std::string& path) {
     loader->image = image;
     loader->Load(path, qz::Action([loader] { loader->image->SetEnabled(loader->IsLoadedSuccess()); }));
     backdrop = loader;
+}
+
+void LoginView::OnWidgets() {
+    qz::SystemManager::showStage(&qz::TypeOf<WidgetsStage>(), "WidgetsStage", false);
 }
 
 void LoginView::OnDestroy() {
