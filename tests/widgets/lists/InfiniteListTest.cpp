@@ -74,13 +74,33 @@ protected:
         return shown;
     }
 
-    /// Flings the list toward its end (a positive way) or start until it stops moving.
+    /// Flings the list toward its end (a positive way) or start until it stops moving, checking each frame.
     void Fling(const Ref<InfiniteList>& list, float way) {
+        const std::size_t cells = list->GetListItemGroup().size();
         for (int i = 0; i < 20; ++i) {
             const float before = list->DirectionPos();
             user.Drag(list, {0, way}, 3);
-            StepFor(3);
+            for (int frame = 0; frame < 150; ++frame) {
+                Step();
+                CheckView(list);
+                ASSERT_EQ(list->GetListItemGroup().size(), cells);
+            }
             if (std::abs(list->DirectionPos() - before) < 1) return;
+        }
+    }
+
+    /// Every entry of the lines that the view shows has a cell, and every cell shows its entry in its place.
+    static void CheckView(const Ref<InfiniteList>& list) {
+        const std::vector<int> shown = CheckCells(list);
+        const float step = list->CellRect().y + list->m_ItemSpacing.y;
+        const float top = std::max(list->DirectionPos(), 0.f) - list->paddingTop;
+        const float bottom = top + list->GetComponent<RectTransform>()->GetRect().height;
+        const int columns = list->PageScale();
+        for (int line = std::max(static_cast<int>(top / step), 0); line * step < bottom; ++line) {
+            if (line * step + list->CellRect().y <= top) continue;
+            for (int entry = line * columns; entry < (line + 1) * columns && entry < list->Datas()->Count(); ++entry) {
+                ASSERT_THAT(shown, ::testing::Contains(entry)) << "at " << list->DirectionPos();
+            }
         }
     }
 };
@@ -230,9 +250,11 @@ TEST_F(InfiniteListTest, CellsClickOnShortDragsAndPressLongWithoutAClick) {
     list->Data(Numbers(100));
     Step();
     const auto cell = list->GetListItemGroup()[4];
-    for (const auto& [way, clicks] : {std::pair{8.f, 1}, {14.f, 1}, {40.f, 0}}) {
+    // A drag starts 10 pixels from the press, and on a 720 by 1280 screen it may go on for 1/72 of the height, some
+    // 18 pixels, and still click. The finger moves a little in each frame.
+    for (const auto& [way, clicks] : {std::pair{8.f, 1}, {10.f, 1}, {14.f, 1}, {30.f, 0}, {40.f, 0}}) {
         const float before = list->DirectionPos();
-        user.Drag(cell, {0, way}, 2);
+        user.Drag(cell, {0, way}, 6);
         StepFor(1);
         EXPECT_EQ(std::ranges::count(heard, "click 4"), clicks) << way;
         if (clicks == 0) EXPECT_GT(list->DirectionPos() - before, way / 2);
