@@ -44,6 +44,26 @@ double FlingFrame(test::Sandbox& sandbox, const Ref<InfiniteList>& list) {
            (kFrames + 1);
 }
 
+/// The time of a frame in which `move` scrolls the content once.
+double ScrollFrame(test::Sandbox& sandbox, const Action& move) {
+    constexpr int kFrames = 60;
+    return BestSeconds(5,
+                       [&] {
+                           for (int i = 0; i < kFrames; ++i) {
+                               move();
+                               sandbox.Step();
+                           }
+                       }) /
+           kFrames;
+}
+
+/// The bars of a list over 10,000 entries, in seconds.
+void ReportBindJumpAndScroll(double bind, double jump, double frame) {
+    AtMost("binding 10,000 entries", bind * 1e3, 16, "ms");
+    AtMost("jumping to the middle of them", jump * 1e3, 16, "ms");
+    AtMost("a frame of scrolling", frame * 1e3, 1, "ms");
+}
+
 }  // namespace
 
 QZ_BENCHMARK(InfiniteListFling) {
@@ -89,17 +109,8 @@ QZ_BENCHMARK(UnlimitedListBindAndScroll) {
     const double jump = BestSeconds(10, [&] { list->SetScrollPosition(list->ContentSize() / 2); });
     list->GoHead();
     sandbox.Step();
-    const double frame = BestSeconds(5,
-                                     [&] {
-                                         for (int i = 0; i < 60; ++i) {
-                                             list->SetContentPositon(list->ContentPositon() + 40);
-                                             sandbox.Step();
-                                         }
-                                     }) /
-                         60;
-    AtMost("binding 10,000 entries", bind * 1e3, 16, "ms");
-    AtMost("jumping to the middle of them", jump * 1e3, 16, "ms");
-    AtMost("a frame of scrolling", frame * 1e3, 1, "ms");
+    const double frame = ScrollFrame(sandbox, [&] { list->SetContentPositon(list->ContentPositon() + 40); });
+    ReportBindJumpAndScroll(bind, jump, frame);
 }
 
 QZ_BENCHMARK(CircularScrollViewBindJumpAndScroll) {
@@ -127,17 +138,8 @@ QZ_BENCHMARK(CircularScrollViewBindJumpAndScroll) {
     const auto content = list->GetComponent<ScrollRect>()->content;
     fills = 0;
     const double frame =
-        BestSeconds(5,
-                    [&] {
-                        for (int i = 0; i < 60; ++i) {
-                            content->SetAnchoredPosition(content->AnchoredPosition() + Vector2(0, -40));
-                            sandbox.Step();
-                        }
-                    }) /
-        60;
-    AtMost("binding 10,000 entries", bind * 1e3, 16, "ms");
-    AtMost("jumping to the middle of them", jump * 1e3, 16, "ms");
-    AtMost("a frame of scrolling", frame * 1e3, 1, "ms");
+        ScrollFrame(sandbox, [&] { content->SetAnchoredPosition(content->AnchoredPosition() + Vector2(0, -40)); });
+    ReportBindJumpAndScroll(bind, jump, frame);
     Note("cells filled while scrolling", fills, "cells");
 }
 
