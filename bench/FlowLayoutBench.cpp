@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "bench/Bars.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -26,7 +29,7 @@ struct Flows : test::Sandbox {
     }
 
     static double Seconds(const Ref<FlowLayoutGroup>& group) {
-        return BestSeconds(20, [&] { LayoutRebuilder::ForceRebuildLayoutImmediate(group->GetRectTransform()); });
+        return BestSeconds(1, [&] { LayoutRebuilder::ForceRebuildLayoutImmediate(group->GetRectTransform()); });
     }
 
     Ref<Canvas> canvas = GameObject::Create()->AddComponent<Canvas>();
@@ -36,8 +39,15 @@ struct Flows : test::Sandbox {
 
 QZ_BENCHMARK(FlowLayoutScales) {
     Flows flows;
-    const double small = Flows::Seconds(flows.Make(500));
-    const double large = Flows::Seconds(flows.Make(5000));
+    const Ref<FlowLayoutGroup> fewer = flows.Make(500);
+    const Ref<FlowLayoutGroup> more = flows.Make(5000);
+    // The two are timed in turn, so that both meet the machine's changing speed alike; each keeps its fastest.
+    double small = std::numeric_limits<double>::infinity();
+    double large = small;
+    for (int round = 0; round < 100; ++round) {
+        small = std::min(small, Flows::Seconds(fewer));
+        large = std::min(large, Flows::Seconds(more));
+    }
     Note("flow layout of 500 children", small * 1e3, "ms");
     AtMost("flow layout of 5,000 children against 500", large / small, 12, "times");
 }

@@ -91,7 +91,10 @@ void ConfigUpdateDownloader::StartDownloadImp() {
     // Held strongly: an answer that comes after the deadline is still stored.
     HttpRequestService::HttpPostRequestJson(configModel->fileServiceUrl, body.Dump(),
                                             {Shared(this), &ConfigUpdateDownloader::OnRootAnswer}, kRootRetries,
-                                            [self = Shared(this)](const std::string&) { self->OnRootFailure(); });
+                                            [self = Shared(this)](const std::string& error) {
+                                                Log::Error("根配置获取失败：" + error);
+                                                self->OnRootFailure();
+                                            });
 }
 
 void ConfigUpdateDownloader::OnRootAnswer(const std::string& text) {

@@ -1,14 +1,11 @@
 #include "client/demo/DemoStage.h"
 
+#include "client/app/AppClientController.h"
 #include "client/config/ConfigUpdateController.h"
 #include "client/update/ResourceUpdateController.h"
 #include "frame/assets/resource/ResourceUtil.h"
-#include "frame/assets/service/IAssetService.h"
 #include "frame/core/app/SplashBehaviour.h"
-#include "frame/core/app/SystemManager.h"
 #include "frame/core/model/InstanceManager.h"
-#include "frame/core/service/Services.h"
-#include "frame/net/image/DownloadService.h"
 
 namespace qz {
 
@@ -41,13 +38,7 @@ void EmptyStage::Enter() {
 void EmptyStage::CloseSystem() {
     InstanceManager::GetManager().Reset();
     ResourceUtil::ClearCache();
-    // The client's memory clean-up: image downloaders, cached assets, unused bundles, then a collection.
-    if (const auto downloads = Services::GetService<DownloadService>()) downloads->Destory();
-    if (const Ref<IAssetService> assets = Services::GetAssetService()) {
-        assets->ClearCacheAssets();
-        assets->UnloadUnusedAssetOrBundle();
-    }
-    if (const Ref<SystemManager>& system = SystemManager::getInstance()) system->NotifyGC();
+    AppClientController::GCAction();
 }
 
 }  // namespace qz

@@ -4,6 +4,7 @@
 #include "client/hotfix/HotfixAssemblyController.h"
 #include "client/update/ResourceUpdateController.h"
 #include "frame/core/event/EventCenter.h"
+#include "frame/core/log/Log.h"
 #include "frame/core/model/InstanceManager.h"
 #include "frame/ui/dialog/DialogUtils.h"
 
@@ -41,6 +42,8 @@ void ResourceUpdateBehaviour::OnConfigRootUpdateFailed() {
 }
 
 void ResourceUpdateBehaviour::ShowForceUpgradeApp() {
+    Log::Info("[ResourceUpdate] The application package is outdated; the store has the new one at {0}",
+              InstanceManager::GetModel<UpdateNoticeDialogModel>()->packageUpdateUrl);
     DialogUtils::showConfirmDialog("App Upgrade", [] {
         engine::Application::Get().OpenURL(InstanceManager::GetModel<UpdateNoticeDialogModel>()->packageUpdateUrl);
     });

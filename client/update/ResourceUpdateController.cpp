@@ -1,6 +1,6 @@
 #include "client/update/ResourceUpdateController.h"
 
-#include "client/app/RepairMarker.h"
+#include "client/app/AppClientController.h"
 #include "client/update/ResourceUpdateDownloader.h"
 #include "frame/core/io/FileUtils.h"
 #include "frame/core/log/Log.h"
@@ -63,7 +63,7 @@ int ResourceUpdateController::Decide() {
         Log::Error("[ParseUpdateVersion] remote version.versionName is empty");
         return UpdateType::None;
     }
-    if (RepairMarker::Exists()) return PlanPackages(*record, true);
+    if (AppClientController::IsRepairLostBundle()) return PlanPackages(*record, true);
     if (Build::resourceVersionCode() >= record->versionCode()) return UpdateType::None;
     if (Build::assemblyVersionName() != record->assemblyVersion()) return AskForStoreUpgrade(record->updateUrl());
     return PlanPackages(*record, false);

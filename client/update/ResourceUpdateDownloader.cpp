@@ -57,6 +57,7 @@ void AskForRestart() {
         if (Application::Get().platform != Platform::Android) return Application::Get().Quit();
         SystemManager::MainThreadTask.AddTaskInMainThread(Native::RestartApplication);
     };
+    Log::Info("[ResourceUpdate] Installed; the update asks for a restart");
     DialogUtils::showConfirmDialog("The game resources have been updated. You need to restart the game.", restart,
                                    false);
 }

@@ -1,5 +1,6 @@
 #include "client/update/ResourceUpdateStage.h"
 
+#include "client/app/AppClientController.h"
 #include "client/config/ConfigModel.h"
 #include "client/update/UpdateUtility.h"
 #include "frame/core/event/EventCenter.h"
@@ -9,6 +10,7 @@ namespace qz {
 
 void ResourceUpdateStage::Awake() {
     QZStage::Awake();
+    InstanceManager::GetController<AppClientController>();
     ListenToLoading();
     UpdateUtility::AddConfigNames(GetConfigNames());
     ConfigModel::CG_Wexlo_Folder = ConfigFolderName();
@@ -24,6 +26,7 @@ void ResourceUpdateStage::ListenToLoading() {
     listen(HotfixAssemblyModel::HotFixAssemblyLoadedFail,
            [this](const EventListArgs& args) { OnHotfixAssemblyLoadedFail(args[0].ToString()); });
     listen(HotfixAssemblyModel::HotFixAssemblyLoadedSuccess, [this](const EventListArgs&) {
+        InstanceManager::GetController<AppClientController>();
         OnHotfixAssemblyLoaded(InstanceManager::GetController<HotfixAssemblyController>()->HotFixMainAssembly);
     });
     listen(HotfixAssemblyModel::HotFixAssemblyLoadedStart,

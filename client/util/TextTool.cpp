@@ -4,6 +4,7 @@
 #include "engine/ui/text/Text.h"
 #include "runtime/text/Parse.h"
 #include "runtime/text/Text.h"
+#include "widgets/text/BetterOutline.h"
 
 namespace qz {
 
@@ -45,9 +46,7 @@ void TextTool::setShadow(const Ref<GameObject>& node, std::string_view textRGBA,
 
 void TextTool::setOutline(const Ref<GameObject>& node, std::string_view textRGBA, std::string_view outlineRGBA) {
     Ref<Shadow> outline = node->GetComponent<Outline>();
-    for (const Ref<Shadow>& effect : node->GetComponents<Shadow>()) {
-        if (!outline && effect->GetType() != TypeOf<Shadow>()) outline = effect;
-    }
+    if (!outline) outline = node->GetComponent<BetterOutline>();
     SetColors(node, textRGBA, outline, outlineRGBA);
 }
 

@@ -21,7 +21,7 @@ public:
     static engine::Color colorFromRGBA(double rgbaVal);
 
     static void setShadow(const Ref<engine::GameObject>& node, std::string_view textRGBA, std::string_view shadowRGBA);
-    /// Without an Outline, the object's other shadow-type effect, such as a BetterOutline, takes the colour.
+    /// Without an Outline, the object's BetterOutline takes the colour.
     static void setOutline(const Ref<engine::GameObject>& node, std::string_view textRGBA,
                            std::string_view outlineRGBA);
     /// Of every text in the object and its children.

@@ -102,6 +102,19 @@ void Animator::DispatchIK(int layerIndex) {
     if (GetGameObject()) GetGameObject()->Notify([&](Component& component) { component.OnAnimatorIK(layerIndex); });
 }
 
+void Animator::SetBool(std::string_view name, bool value) {
+    const auto found = bools_.find(name);
+    if (found != bools_.end())
+        found->second = value;
+    else
+        bools_.emplace(std::string(name), value);
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    const auto found = bools_.find(name);
+    return found != bools_.end() && found->second;
+}
+
 void Animator::OnEnable() {
     // Each animator gets behaviours of its own, also when its layers were copied from another.
     if (!std::exchange(ownsBehaviours_, true)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/animation/AnimationClip.h"
 #include "runtime/json/Json.h"
 
@@ -83,6 +85,10 @@ public:
     /// Tells the object's components to set their inverse kinematics for the layer, as an animation pass would.
     void DispatchIK(int layerIndex);
 
+    /// A switch that scripts set and read; one never set reads as false.
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -107,6 +113,7 @@ private:
 
     std::vector<Playing> playing_;
     bool ownsBehaviours_ = false;
+    std::map<std::string, bool, std::less<>> bools_;
 };
 
 }  // namespace qz::engine

@@ -9,6 +9,7 @@
 #include "engine/assets/format/BundleContent.h"
 #include "engine/assets/format/ContentError.h"
 #include "engine/platform/Application.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/Shader.h"
 #include "engine/render/pipeline/RenderPipeline.h"
 #include "runtime/Immortal.h"
@@ -60,6 +61,7 @@ void Package::Open(const std::string& folder) {
                             .builtIn = New<AssetBundle>(BundleContent::Read(Path::Combine(root, kBuiltInBundle)))};
         package.shaders = package.builtIn->LoadAllAssets(TypeOf<Shader>());
         package.renderFeatures = package.builtIn->LoadAllAssets(TypeOf<RenderFeature>());
+        for (const auto& names : package.builtIn->LoadAllAssets(TypeOf<LayerNames>())) Cast<LayerNames>(names)->Apply();
 
         if (Current().builtIn) Current().builtIn->Close();
         for (const auto& feature : Current().renderFeatures)

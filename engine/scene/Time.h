@@ -15,6 +15,8 @@ public:
     static float UnscaledDeltaTime() { return unscaledDeltaTime_; }
     /// Since the engine started. Unlike the others it advances within a frame, and any thread may ask.
     static double Real();
+    /// Game time that the fixed steps have covered so far.
+    static double FixedTime() { return fixed_; }
 
     static inline float timeScale = 1;
     static inline float fixedDeltaTime = 0.02f;

@@ -174,7 +174,10 @@ class Cdn(http.server.BaseHTTPRequestHandler):
         self.serve(send_body=True)
 
     def serve(self, send_body):
-        file = self.find(self.path.split("?")[0].lstrip("/"))
+        name = self.path.split("?")[0].lstrip("/")
+        file = self.find(name)
+        # One line per request, so that whoever runs the servers sees which packages the clients fetched.
+        print(f"cdn {self.command} {name}" + ("" if file else " not found"), flush=True)
         if file is None:
             return self.fail(404)
         size = file.stat().st_size

@@ -1,7 +1,6 @@
 #include "widgets/layout/FlowLayoutGroup.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace qz {
 
@@ -15,11 +14,18 @@ void FlowLayoutGroup::Describe(TypeBuilder<FlowLayoutGroup>& type) {
 
 void FlowLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
+    const std::vector<Ref<RectTransform>>& children = RectChildren();
+    childSizes_.resize(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) childSizes_[i].width = LayoutUtility::GetSizes(*children[i], 0);
     const float minWidth = GetGreatestMinimumChildWidth() + static_cast<float>(Padding().Horizontal());
     SetLayoutInputForAxis({minWidth, -1, -1}, 0);
 }
 
 void FlowLayoutGroup::CalculateLayoutInputVertical() {
+    // The children's heights may follow the widths that the horizontal placement gave them.
+    const std::vector<Ref<RectTransform>>& children = RectChildren();
+    childSizes_.resize(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) childSizes_[i].height = LayoutUtility::GetSizes(*children[i], 1);
     _layoutHeight = SetLayout(GetRectTransform()->GetRect().width, 1, true);
 }
 
@@ -33,8 +39,7 @@ void FlowLayoutGroup::SetLayoutVertical() {
 
 float FlowLayoutGroup::GetGreatestMinimumChildWidth() const {
     float greatest = 0;
-    for (const Ref<RectTransform>& child : RectChildren())
-        greatest = std::max(greatest, LayoutUtility::GetMinWidth(*child));
+    for (const ChildSizes& sizes : childSizes_) greatest = std::max(greatest, sizes.width.min);
     return greatest;
 }
 
@@ -46,8 +51,10 @@ float FlowLayoutGroup::SetLayout(float width, int axis, bool layoutInput) {
     float y = static_cast<float>(lower ? padding.bottom : padding.top);
     float rowWidth = 0;
     float rowHeight = 0;
-    const auto visit = [&](const Ref<RectTransform>& child) {
-        const ChildSizes sizes{LayoutUtility::GetSizes(*child, 0), LayoutUtility::GetSizes(*child, 1)};
+    const std::vector<Ref<RectTransform>>& children = RectChildren();
+    childSizes_.resize(children.size());
+    const auto visit = [&](std::size_t index) {
+        const ChildSizes& sizes = childSizes_[index];
         const float childWidth = std::min(sizes.width.preferred, workingWidth);
         const float childHeight = sizes.height.preferred;
         if (!_rowList.empty()) rowWidth += Spacing;
@@ -58,27 +65,24 @@ float FlowLayoutGroup::SetLayout(float width, int axis, bool layoutInput) {
                           CalculateRowVerticalOffset(groupHeight, y, rowHeight), axis);
             }
             _rowList.clear();
-            rowSizes_.clear();
+            rowIndices_.clear();
             y += rowHeight + Spacing;
             rowWidth = 0;
             rowHeight = 0;
         }
-        _rowList.push_back(child);
-        rowSizes_.push_back(sizes);
+        _rowList.push_back(children[index]);
+        rowIndices_.push_back(index);
         rowWidth += childWidth;
         rowHeight = std::max(rowHeight, childHeight);
     };
-    if (lower) {
-        for (const Ref<RectTransform>& child : RectChildren() | std::views::reverse) visit(child);
-    } else {
-        for (const Ref<RectTransform>& child : RectChildren()) visit(child);
-    }
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < count; ++i) visit(lower ? count - 1 - i : i);
     if (!layoutInput) {
         LayoutRow(rowWidth, rowHeight, workingWidth, static_cast<float>(padding.left),
                   CalculateRowVerticalOffset(groupHeight, y, rowHeight), axis);
     }
     _rowList.clear();
-    rowSizes_.clear();
+    rowIndices_.clear();
     const float total = y + rowHeight + static_cast<float>(lower ? padding.top : padding.bottom);
     if (layoutInput && axis == 1) SetLayoutInputForAxis({total, total, -1}, 1);
     return total;
@@ -96,8 +100,8 @@ void FlowLayoutGroup::LayoutRow(float rowWidth, float rowHeight, float maxWidth,
     float share = 0;
     float x = xOffset;
     if (ChildForceExpandWidth) {
-        const auto flexible =
-            std::ranges::count_if(rowSizes_, [](const ChildSizes& sizes) { return sizes.width.flexible > 0; });
+        const auto flexible = std::ranges::count_if(
+            rowIndices_, [&](std::size_t index) { return childSizes_[index].width.flexible > 0; });
         if (flexible > 0) share = extra / static_cast<float>(flexible);
     } else if (IsCenterAlign()) {
         x += extra / 2;
@@ -106,7 +110,7 @@ void FlowLayoutGroup::LayoutRow(float rowWidth, float rowHeight, float maxWidth,
     }
     const auto place = [&](std::size_t index) {
         RectTransform& child = *_rowList[index];
-        const ChildSizes& sizes = rowSizes_[index];
+        const ChildSizes& sizes = childSizes_[rowIndices_[index]];
         float childWidth = sizes.width.preferred;
         if (sizes.width.flexible > 0) childWidth += share;
         childWidth = std::min(childWidth, maxWidth);

@@ -33,7 +33,7 @@ public:
     /// Builds the rows and returns their total height with padding; with `layoutInput` it only measures, and on axis
     /// 1 reports that height.
     float SetLayout(float width, int axis, bool layoutInput);
-    /// The largest min width among the children, 0 without any.
+    /// The largest min width among the children as last measured, 0 without any.
     float GetGreatestMinimumChildWidth() const;
 
 protected:
@@ -47,15 +47,18 @@ protected:
     std::vector<Ref<engine::RectTransform>> _rowList;
 
 private:
-    /// What each child of `_rowList` asks for across and down, asked once per pass.
+    /// What a child asks for across and down.
     struct ChildSizes {
         engine::LayoutSizes width;
         engine::LayoutSizes height;
     };
-    std::vector<ChildSizes> rowSizes_;
 
-public:
-private:
+    /// Of each of RectChildren, in order: across as asked in the horizontal input pass, down as asked in the vertical
+    /// one. Each child is asked once per axis and rebuild, not once per row-building.
+    std::vector<ChildSizes> childSizes_;
+    /// Where the children of `_rowList` lie in `childSizes_`.
+    std::vector<std::size_t> rowIndices_;
+
     int Column() const { return static_cast<int>(ChildAlignment()) % 3; }
     int Row() const { return static_cast<int>(ChildAlignment()) / 3; }
 };

@@ -2,12 +2,14 @@
 
 #include "engine/input/Gyroscope.h"
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/events/EventSystem.h"
 #include "frame/core/app/QZFrameConfig.h"
 #include "frame/core/scene/GameObjectList.h"
@@ -83,6 +85,48 @@ void DragThresholdFix::Start() {
     if (!events) return;
     const int product = events->pixelDragThreshold * Screen::Get().Width();
     events->pixelDragThreshold = Truncate<int>(static_cast<float>(product) / normalWidth);
+}
+
+void MopherControler::Describe(TypeBuilder<MopherControler>& type) {
+    type.Field("animator", &MopherControler::animator);
+}
+
+void MopherControler::Start() {
+    animator = GetComponent<Animator>();
+    time = static_cast<float>(Time::Scaled());
+}
+
+void MopherControler::Update() {
+    if (!animator || !animator->IsActiveAndEnabled()) return;
+    const AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+    if (!state.IsName("normal01") && !state.IsName("idle01")) return;
+    const float now = static_cast<float>(Time::Scaled());
+    if (now > time) blink = true;
+    if (!blink) return;
+    x = Random::Range(1.f, 4.f);
+    time = now + x;
+    animator->SetBool(str, true);
+    blink = false;
+}
+
+void MopherControler::LateUpdate() {
+    if (animator) animator->SetBool(str, false);
+}
+
+void VisualFSMHandler::OnStateEnter(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {
+    Raise("OnStateEnter", animator, stateInfo, layerIndex);
+}
+
+void VisualFSMHandler::OnStateExit(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {
+    Raise("OnStateExit", animator, stateInfo, layerIndex);
+}
+
+void VisualFSMHandler::Raise(const char* name, Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {
+    if (!_eventRaise) return;
+    ValueList parameters{Value(stateInfo), Value(animator.GetCurrentAnimatorStateInfo(layerIndex))};
+    const auto args = New<EventRaiseEventArgs>(New<events::Event>(name, std::move(parameters)));
+    const EventRaiseEvent listeners = _eventRaise;
+    listeners(*this, *args);
 }
 
 std::string ScreenShotTexture::ScreenShotPath() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Script.h"
+#include "frame/core/event/QZEventArgs.h"
 
 namespace qz {
 
@@ -53,6 +55,46 @@ public:
 
 protected:
     void Start() override;
+};
+
+/// Makes a character blink at random: every 1 to 4 seconds of game time, while layer 0 of its animator rests in
+/// "normal01" or "idle01", the animator's switch "blink" is on for one frame.
+class MopherControler : public engine::Script {
+    QZ_TYPE(MopherControler, engine::Script, "QZFrame.MopherControler")
+
+public:
+    static void Describe(TypeBuilder<MopherControler>& type);
+
+    Ref<engine::Animator> animator;
+    /// The game time of the next blink.
+    float time = 0;
+    /// Set when created, so that the first blink comes at once.
+    bool blink = true;
+    std::string str = "blink";
+    /// The last interval, in seconds.
+    float x = 0;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+};
+
+/// A state behaviour that reports its state being entered and left as the framework events "OnStateEnter" and
+/// "OnStateExit", with the state passed in and the layer's current state as parameters.
+class VisualFSMHandler : public engine::StateMachineBehaviour {
+    QZ_TYPE(VisualFSMHandler, engine::StateMachineBehaviour, "QZFrame.VisualFSMHandler")
+
+public:
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+
+    /// Set by the caller; nothing is raised while it has no listener.
+    EventRaiseEvent _eventRaise;
+
+private:
+    void Raise(const char* name, engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+               int layerIndex);
 };
 
 /// Renders a camera into a picture, which is also saved as PNG.

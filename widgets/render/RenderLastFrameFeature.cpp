@@ -4,6 +4,7 @@
 #include "engine/render/pipeline/Blit.h"
 #include "engine/render/pipeline/RenderContext.h"
 #include "engine/scene/GameObject.h"
+#include "widgets/render/features/FeatureFilters.h"
 
 namespace qz {
 
@@ -54,8 +55,7 @@ void RenderLastFrameFeature::Dispose() {
 
 void RenderLastFrameFeature::AddRenderPasses(RenderContext& context) {
     const GameObject& camera = *context.GetCamera().GetGameObject();
-    const bool isOnLayer = camera.layer >= 0 && camera.layer < 32 && (settings.ToCamearLayer >> camera.layer & 1);
-    if (isOnLayer && camera.Name() == settings.CameraName) context.Enqueue(mRenderPass);
+    if (IsOnLayer(camera, settings.ToCamearLayer) && camera.Name() == settings.CameraName) context.Enqueue(mRenderPass);
 }
 
 RenderLastFrameFeature::RenderPass::RenderPass(const Setting& featureSettings) : setting(featureSettings) {

@@ -1,5 +1,6 @@
 #include "engine/render/renderers/Renderer.h"
 
+#include "engine/render/Mesh.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 #include "runtime/Immortal.h"
@@ -53,6 +54,21 @@ const std::vector<std::shared_ptr<Material>>& Renderer::InstancedMaterials() {
 std::shared_ptr<Material> Renderer::InstancedMaterial() {
     InstancedMaterials();
     return SharedMaterial();
+}
+
+Bounds Renderer::GetBounds() {
+    const Matrix4x4& toWorld = GetTransform()->LocalToWorld();
+    const DrawCall geometry = Geometry();
+    if (!geometry.mesh || geometry.mesh->Vertices().empty()) return {MultiplyPoint(toWorld, {}), {}};
+    const Bounds local = geometry.mesh->GetBounds();
+    const Vector3 min = local.Min();
+    const Vector3 max = local.Max();
+    Bounds world{MultiplyPoint(toWorld, min), {}};
+    for (int corner = 1; corner < 8; ++corner) {
+        world.Encapsulate(MultiplyPoint(
+            toWorld, {corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z}));
+    }
+    return world;
 }
 
 std::optional<DrawOrder> Renderer::OrderFor(const Camera* camera) {

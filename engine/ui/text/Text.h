@@ -49,6 +49,7 @@ public:
     TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
     /// The generator that makes its mesh.
     TextGenerator& CachedTextGenerator() { return generator_; }
+    const TextGenerator& CachedTextGenerator() const { return generator_; }
 
     std::shared_ptr<Texture> MainTexture() const override { return atlas_ ? atlas_ : Texture2D::White(); }
 

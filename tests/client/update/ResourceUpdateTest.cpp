@@ -10,6 +10,7 @@
 #include "frame/assets/bundles/AssetBundleManager.h"
 #include "frame/assets/bundles/QZAssetDatabase.h"
 #include "frame/assets/service/IAssetService.h"
+#include "frame/core/app/SystemManager.h"
 #include "frame/ui/dialog/Dialog.h"
 #include "frame/ui/popup/PopManager.h"
 #include "runtime/io/Compression.h"
@@ -477,6 +478,14 @@ TEST_F(ResourceUpdate, ASecondUpdateInOneRunAndOneAfterAnAbandonedDownloadBothSt
     Update();
     cdn.Release();
     ExpectInstalled(next);
+}
+
+TEST_F(ResourceUpdate, TheUpdateStageMakesTheClientControllerThatHandlesTheKeys) {
+    InstanceManager::GetManager().Reset();
+    const Ref<SystemManager>& system = SystemManager::getInstance();
+    ASSERT_FALSE(system->KeyEventTask.KeyEvent_Esc_Action);
+    ASSERT_TRUE(Enter<LoadingStage>());
+    EXPECT_TRUE(system->KeyEventTask.KeyEvent_Esc_Action);
 }
 
 TEST_F(ResourceUpdate, TheStoreUpgradeOpensThePageAndLoadsNoCode) {

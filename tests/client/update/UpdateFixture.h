@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "client/app/AppClientController.h"
 #include "client/app/RepairMarker.h"
 #include "client/patch/PatchWriter.h"
 #include "client/update/ResourceUpdateController.h"
@@ -49,6 +50,8 @@ protected:
     }
 
     void Configure() {
+        // As at start-up: the client controller chooses the environment before the addresses are known.
+        InstanceManager::GetController<AppClientController>();
         config = InstanceManager::GetModel<ConfigModel>();
         TakeLogs("需要设置服务器环境");
         config->hotupdateUrl = cdn.Url("/res");

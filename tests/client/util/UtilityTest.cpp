@@ -6,10 +6,13 @@
 #include "client/util/TransformTool.h"
 #include "client/util/Utils.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/ui/graphics/VertexHelper.h"
+#include "engine/ui/text/Text.h"
 #include "runtime/io/Digest.h"
 #include "runtime/text/Text.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/HttpServer.h"
+#include "widgets/text/BetterOutline.h"
 
 namespace qz {
 namespace {
@@ -28,6 +31,46 @@ TEST_F(Utility, TextsAreMeasuredAndCutBetweenWholeCharacters) {
     EXPECT_EQ(Utils::InterceptString("中文中文中", 4), "中文...");
     EXPECT_EQ(Utils::InterceptString("a😀😀", 2), "a...");
     logs.clear();
+}
+
+TEST_F(Utility, OutlineColoursGoToTheOutlineElseToTheBetterOutline) {
+    using namespace engine;
+    const Ref<GameObject> node = GameObject::Create();
+    const Ref<Text> text = node->AddComponent<Text>();
+    const Ref<Shadow> shadow = node->AddComponent<Shadow>();
+    const Ref<BetterOutline> better = node->AddComponent<BetterOutline>();
+    TextTool::setOutline(node, "FF8000", "00FF00");
+    EXPECT_EQ(Color32(text->GetColor()), Color32(255, 128, 0, 255));
+    EXPECT_EQ(Color32(better->EffectColor()), Color32(0, 255, 0, 255));
+    EXPECT_EQ(shadow->EffectColor(), Color(0, 0, 0, 0.5f));
+
+    const Ref<Outline> outline = node->AddComponent<Outline>();
+    TextTool::setOutline(node, "000000", "0000FF");
+    EXPECT_EQ(Color32(outline->EffectColor()), Color32(0, 0, 255, 255));
+    EXPECT_EQ(Color32(better->EffectColor()), Color32(0, 255, 0, 255));
+}
+
+TEST_F(Utility, TheBetterOutlineDrawsEightCopiesAroundTheGraphicBeneathIt) {
+    using namespace engine;
+    const Ref<BetterOutline> outline = GameObject::Create()->AddComponent<BetterOutline>();
+    outline->SetEffectDistance({2, 3});
+    outline->SetEffectColor(Color(1, 0, 0, 1));
+    VertexHelper mesh;
+    mesh.AddRect({0, 0, 10, 10}, Color32(255, 255, 255, 128));
+    outline->ModifyMesh(mesh);
+    std::vector<Vertex> list;
+    mesh.GetTriangleList(list);
+    ASSERT_EQ(list.size(), 9u * 6u);
+    std::vector<Vector2> offsets;
+    for (std::size_t copy = 0; copy < 9; ++copy) {
+        const Vertex& first = list[copy * 6];
+        offsets.push_back(Vector2(first.position.x, first.position.y) -
+                          Vector2(list[48].position.x, list[48].position.y));
+        EXPECT_EQ(first.color, copy < 8 ? Color32(255, 0, 0, 128) : Color32(255, 255, 255, 128)) << copy;
+    }
+    EXPECT_THAT(offsets, testing::UnorderedElementsAre(Vector2(2, 3), Vector2(0, 3), Vector2(-2, 3), Vector2(2, 0),
+                                                       Vector2(-2, 0), Vector2(2, -3), Vector2(0, -3), Vector2(-2, -3),
+                                                       Vector2(0, 0)));
 }
 
 TEST_F(Utility, APictureByUrlIsKeptOnlyWithTheExpectedDigest) {

@@ -120,6 +120,18 @@ TEST_F(Animators, PlaySwitchesOneLayerAndDisablingLeavesEveryState) {
     EXPECT_THROW(animator->GetCurrentAnimatorStateInfo(2), ArgumentOutOfRangeException);
 }
 
+TEST_F(Animators, SwitchesReadFalseUntilSetAndKeepTheirValueAcrossStates) {
+    EXPECT_FALSE(animator->GetBool("blink"));
+    animator->SetBool("blink", true);
+    animator->SetBool("Blink", false);
+    EXPECT_TRUE(animator->GetBool("blink"));
+    EXPECT_FALSE(animator->GetBool("Blink"));
+    ASSERT_TRUE(animator->Play("Idle"));
+    EXPECT_TRUE(animator->GetBool("blink"));
+    animator->SetBool("blink", false);
+    EXPECT_FALSE(animator->GetBool("blink"));
+}
+
 TEST_F(Animators, ACopyHasBehavioursOfItsOwnAndAnEnterMaySwitchState) {
     const Ref<GameObject> copy = Instantiate(object);
     const auto own = [](const Ref<GameObject>& of) {

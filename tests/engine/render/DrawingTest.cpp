@@ -82,6 +82,23 @@ protected:
     static Color32 Pixel(int x = 50, int y = 50) { return Screenshot()->GetPixel(x, y); }
 };
 
+TEST_F(Drawing, ARendererBoxesItsGeometryInTheWorld) {
+    const auto solid = AddSolid("red", 5);
+    solid->GetTransform()->SetLocalScale({2, 1, 1});
+    solid->GetTransform()->SetLocalEulerAngles({0, 0, 90});
+    // 40 by 20 units, turned on its side.
+    const Bounds box = solid->GetBounds();
+    EXPECT_NEAR(box.center.z, 5, 1e-4);
+    EXPECT_NEAR(box.size.x, 20, 1e-4);
+    EXPECT_NEAR(box.size.y, 40, 1e-4);
+    EXPECT_NEAR(box.size.z, 0, 1e-4);
+    // A sprite's quad counts as its geometry; without a sprite there is only the position.
+    const auto sprite = AddSprite("white", {3, 4, 0});
+    EXPECT_NEAR(sprite->GetBounds().size.x, 20, 1e-4);
+    sprite->sprite = nullptr;
+    EXPECT_EQ(sprite->GetBounds(), (Bounds{{3, 4, 0}, {}}));
+}
+
 TEST_F(Drawing, FramesUpdateGeometryAlwaysButOpenNoWindowUntilSomethingIsDrawn) {
     static int updates = 0;
     Drawable::BeforeDrawing() += [] { ++updates; };

@@ -1,5 +1,7 @@
 #include "engine/ui/text/Text.h"
 
+#include "engine/ui/text/RichTextLabel.h"
+
 #include "engine/assets/Resources.h"
 #include "runtime/io/File.h"
 #include "runtime/text/Text.h"
@@ -79,6 +81,42 @@ TEST_F(Texts, TagsSetColourSizeAndWeightAndKeepRoomForAQuad) {
     text->SetSupportRichText(false);
     Show("<b>");
     EXPECT_GT(QuadAt(0).width, 0);
+}
+
+TEST_F(Texts, ARichTextReportsTheLinkUnderAPoint) {
+    const auto rich = AddAt<RichTextLabel>(canvas, {0, 0, 200, 200});
+    rich->SetFontSize(20);
+    const std::string written = R"(go <link="Shop">shop now</link> or <link=bag>BAG</link><quad size=30% />)";
+    rich->SetText(written);
+    Canvas::ForceUpdateCanvases();
+    const TextGenerator& generator = rich->CachedTextGenerator();
+    const auto vertices = rich->GetCanvasRenderer()->Vertices();
+    // The middle of a unit's advance on its line, on the screen, where the text's middle is the screen's.
+    const auto middleOf = [&](int index) {
+        const UICharInfo& character = generator.Characters()[index];
+        const auto lines = generator.Lines();
+        const UILineInfo& line = *std::prev(std::ranges::upper_bound(lines, index, {}, &UILineInfo::startCharIdx));
+        return Vector2(character.cursorPos.x + character.charWidth / 2, line.topY - line.height / 2) + Vector2(100);
+    };
+    const int shop = static_cast<int>(written.find("shop"));
+    const int blank = static_cast<int>(written.find(" now"));
+    const int bag = static_cast<int>(written.find("BAG"));
+    const int go = 0;
+    EXPECT_EQ(rich->LinkAt(middleOf(shop), nullptr), "Shop");
+    EXPECT_EQ(rich->LinkAt(middleOf(blank), nullptr), "Shop");
+    EXPECT_EQ(rich->LinkAt(middleOf(bag + 1), nullptr), "bag");
+    EXPECT_EQ(rich->LinkAt(middleOf(go), nullptr), std::nullopt);
+    EXPECT_EQ(rich->LinkAt(middleOf(bag) - Vector2(0, 60), nullptr), std::nullopt);
+    // The tags take no room, and the quad's size reads as the plain number.
+    const int tag = static_cast<int>(written.find("<link=bag"));
+    EXPECT_EQ(generator.Characters()[tag].charWidth, 0);
+    const int quad = static_cast<int>(written.find("<quad"));
+    EXPECT_NEAR(vertices[4 * quad + 1].position.x - vertices[4 * quad].position.x, 30, 0.01);
+
+    // A plain text has no links to report; nor has a rich one with rich text off.
+    rich->SetSupportRichText(false);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(rich->LinkAt(middleOf(shop), nullptr), std::nullopt);
 }
 
 TEST_F(Texts, LinesBreakBetweenWordsInEachScript) {

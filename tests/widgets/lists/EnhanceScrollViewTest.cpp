@@ -1,4 +1,3 @@
-#include "engine/scene/LayerMask.h"
 #include "runtime/text/Format.h"
 #include "tests/support/UiTest.h"
 #include "widgets/lists/carousel/DragEnhanceView.h"
@@ -144,16 +143,6 @@ TEST_F(EnhanceScrollViewTest, WithoutItemsNothingMoves) {
     EXPECT_FALSE(view->getCurCenterItem());
     EXPECT_FLOAT_EQ(view->curHorizontalValue, 0.5f);
     EXPECT_EQ(view->getCurCenterItemIndexInFirstInputList(), -1);
-}
-
-TEST(LayerMasks, NameTheDefaultAndInterfaceLayers) {
-    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
-    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
-    EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
-    EXPECT_EQ(LayerMask::NameToLayer(""), -1);
-    EXPECT_EQ(LayerMask::GetMask({"UI", "Default", "Nowhere"}), 0b100001);
-    EXPECT_EQ(LayerMask::LayerToName(5), "UI");
-    EXPECT_EQ(LayerMask::LayerToName(40), "");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "engine/input/Gyroscope.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/events/EventSystem.h"
 #include "frame/core/app/QZFrameConfig.h"
 #include "runtime/io/File.h"
@@ -193,6 +195,89 @@ TEST_F(DeviceComponents, ThePhotoPickerReportsOnlyWhatWasAskedFor) {
     apple->getPhotoPathEntry("/ios.png");
     EXPECT_EQ(picked.back(), "/ios.png");
     EXPECT_EQ(started.size(), 1u);
+}
+
+/// Notes, after the others' Update, whether the animator's "blink" is on.
+class BlinkProbe : public Script {
+    QZ_TYPE(BlinkProbe, Script, "Test.BlinkProbe")
+
+public:
+    std::vector<double> onAt;
+    /// Whether it was ever still on after the frame.
+    bool lateOn = false;
+
+protected:
+    void Update() override {
+        if (GetComponent<Animator>()->GetBool("blink")) onAt.push_back(Time::Scaled());
+    }
+    void LateUpdate() override { lateOn = lateOn || GetComponent<Animator>()->GetBool("blink"); }
+};
+
+TEST_F(DeviceComponents, ACharacterBlinksForOneFrameEveryOneToFourSecondsWhileAtRest) {
+    Random::InitState(7);
+    const auto character = MakeObject(R"({"Animator": {"layers": [{"states": [{"name": "idle01"}, {"name": "run"}]}]},
+        "MopherControler": {}, "BlinkProbe": {}})");
+    const auto probe = character->GetComponent<BlinkProbe>();
+    const auto animator = character->GetComponent<Animator>();
+    StepFor(30);
+    const std::vector<double> blinks = probe->onAt;
+    ASSERT_GE(blinks.size(), 7u);
+    ASSERT_LE(blinks.size(), 31u);
+    // The first comes at once, in the first frame.
+    EXPECT_LE(blinks.front(), 2 * kFrameSeconds);
+    for (std::size_t i = 1; i < blinks.size(); ++i) {
+        EXPECT_GE(blinks[i] - blinks[i - 1], 1 - 1e-6) << i;
+        EXPECT_LE(blinks[i] - blinks[i - 1], 4 + 2 * kFrameSeconds) << i;
+    }
+    // Each blink lasts one frame: after each frame the switch is off again.
+    EXPECT_FALSE(animator->GetBool("blink"));
+    EXPECT_FALSE(probe->lateOn);
+    EXPECT_NE(character->GetComponent<MopherControler>()->x, 0);
+
+    // Away from the resting states it never blinks.
+    ASSERT_TRUE(animator->Play("run"));
+    probe->onAt.clear();
+    StepFor(10);
+    EXPECT_TRUE(probe->onAt.empty());
+    ASSERT_TRUE(animator->Play("idle01"));
+    StepFor(1);
+    EXPECT_EQ(probe->onAt.size(), 1u);
+}
+
+TEST_F(DeviceComponents, AnAnimatorStateReportsBeingEnteredAndLeft) {
+    const auto animator = MakeObject(R"({"Animator": {"layers": [{"name": "Face", "states": [
+        {"name": "smile", "behaviours": [{"type": "QZFrame.VisualFSMHandler"}]}, {"name": "frown"}]}]}})")
+                              ->GetComponent<Animator>();
+    const auto handler = std::dynamic_pointer_cast<VisualFSMHandler>(animator->layers[0].states[0].behaviours[0]);
+    ASSERT_TRUE(handler);
+    // Without listeners nothing is raised, and nothing fails.
+    ASSERT_TRUE(animator->Play("frown"));
+
+    struct Raised {
+        std::string name;
+        AnimatorStateInfo passed;
+        AnimatorStateInfo current;
+        bool fromHandler;
+    };
+    std::vector<Raised> raised;
+    handler->_eventRaise += [&](Object& sender, const EventRaiseEventArgs& args) {
+        const auto& parameters = args.RaisedEvent->Parameters;
+        ASSERT_EQ(parameters.size(), 2u);
+        raised.push_back({args.RaisedEvent->EventName, parameters[0].As<AnimatorStateInfo>(),
+                          parameters[1].As<AnimatorStateInfo>(), &sender == handler.get()});
+    };
+    ASSERT_TRUE(animator->Play("smile"));
+    ASSERT_TRUE(animator->Play("frown"));
+    ASSERT_EQ(raised.size(), 2u);
+    EXPECT_EQ(raised[0].name, "OnStateEnter");
+    EXPECT_TRUE(raised[0].passed.IsName("smile"));
+    EXPECT_TRUE(raised[0].passed.IsName("Face.smile"));
+    EXPECT_TRUE(raised[0].current.IsName("smile"));
+    EXPECT_EQ(raised[1].name, "OnStateExit");
+    EXPECT_TRUE(raised[1].passed.IsName("smile"));
+    // The layer has left the state when it is told.
+    EXPECT_FALSE(raised[1].current.IsName("smile"));
+    EXPECT_TRUE(raised[0].fromHandler && raised[1].fromHandler);
 }
 
 }  // namespace

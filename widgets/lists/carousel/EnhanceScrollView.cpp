@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/platform/Console.h"
-#include "engine/scene/LayerMask.h"
+#include "engine/render/LayerMask.h"
 #include "engine/scene/Time.h"
 #include "runtime/StableSort.h"
 #include "runtime/text/Format.h"
