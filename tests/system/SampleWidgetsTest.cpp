@@ -1,7 +1,11 @@
+#include "client/config/ConfigModel.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Text.h"
+#include "frame/core/model/InstanceManager.h"
 #include "frame/ui/stage/StageRunner.h"
 #include "runtime/text/Format.h"
+#include "runtime/text/Text.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Screenshot.h"
 #include "tests/system/SampleGame.h"
 #include "widgets/lists/InfiniteList.h"
@@ -18,11 +22,15 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 
-/// The widgets stage of the first build, reached from the login stage through its button.
+/// The widgets stage of the first build, reached from the login stage through its button, with a game server to
+/// greet the player at the login stage.
 class SampleWidgets : public SampleGameTest {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(server.WaitForOutput("\n")) << server.Output();
         StartWith(kBuilds[0]);
+        InstanceManager::GetModel<ConfigModel>()->socketUrl =
+            "ws://127.0.0.1:" + Split(Trim(server.Output()), " ").back() + "/";
         ASSERT_THAT(LoadCode(), ElementsAre("Success"));
         ASSERT_TRUE(EnterStage(*this, *Type::Find("Game.Hotfix.LoginStage")));
         ASSERT_TRUE(Reach("Widgets", "Game.Hotfix.WidgetsStage"));
@@ -82,6 +90,7 @@ protected:
         Screenshot(std::string(folder) + "/" + name + ".png");
     }
 
+    ChildProcess server{{"/usr/bin/python3", QZ_SOURCE_DIR "/tests/system/login_server_peer.py"}};
     Ref<TabMenu> tabs;
 };
 
@@ -100,7 +109,9 @@ TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
         if (*shot) Shoot(shot);
     }
     ASSERT_TRUE(Reach("Back", "Game.Hotfix.LoginStage"));
-    EXPECT_EQ(Label("Status")->GetText(), "No game server is configured");
+    // The login stage connects again, and enters once the server has greeted the player anew.
+    EXPECT_EQ(Label("Status")->GetText(), "Hello, guest!");
+    Shoot("widgets-back-at-login");
 }
 
 TEST_F(SampleWidgets, ListsScreenShowsItsEntriesAndWhatWasTapped) {

@@ -36,6 +36,7 @@ void WidgetsView::ShowScreen(int index) {
     screen = nullptr;
     settled = false;
     wanted = index;
+    if (templates[index]) return Place(index, templates[index]);
     const std::string path(kWidgetScreens[index].path);
     // A screen that arrives after another tab was chosen is not shown.
     LoadAsset<GameObject>(path, {this, [this, index, path](const Ref<GameObject>& loaded) {
@@ -50,6 +51,7 @@ void WidgetsView::ShowScreen(int index) {
 }
 
 void WidgetsView::Place(int index, const Ref<GameObject>& screenTemplate) {
+    templates[index] = screenTemplate;
     screen = qz::engine::Instantiate(screenTemplate, screenArea);
     const std::string_view path = kWidgetScreens[index].path;
     screen->SetName(std::string(path.substr(path.rfind('/') + 1)));

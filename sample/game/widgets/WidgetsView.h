@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <array>
 #include <string_view>
 
 #include "engine/ui/text/Text.h"
@@ -55,6 +55,8 @@ private:
     qz::Ref<qz::MenuItem> tab;
     qz::Ref<qz::engine::RectTransform> screenArea;
     qz::Ref<qz::engine::GameObject> screen;
+    /// The screens' templates, once loaded.
+    std::array<qz::Ref<qz::engine::GameObject>, std::size(kWidgetScreens)> templates;
     /// The screen asked for last; a template that arrives for another is not shown.
     int wanted = -1;
     bool settled = false;
