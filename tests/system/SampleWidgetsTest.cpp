@@ -97,12 +97,16 @@ protected:
 TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
     std::vector<std::string> labels;
     for (const Ref<MenuItem>& item : tabs->Items()) labels.push_back(item->GetComponentInChildren<Text>()->GetText());
-    EXPECT_THAT(labels, ElementsAre("Lists", "Carousels", "Tabs"));
+    EXPECT_THAT(labels, ElementsAre("Lists", "Carousels", "Tabs", "Image", "Text", "Render"));
     // The first screen shows at once; each tab replaces it with its own.
     EXPECT_TRUE(Screen("ListsScreen"));
     Shoot("widgets-lists");
-    for (const auto& [label, shot] :
-         {std::pair{"Carousels", "widgets-carousels"}, {"Tabs", "widgets-tabs"}, {"Lists", ""}}) {
+    for (const auto& [label, shot] : {std::pair{"Carousels", "widgets-carousels"},
+                                      {"Tabs", "widgets-tabs"},
+                                      {"Image", "widgets-image"},
+                                      {"Text", "widgets-text"},
+                                      {"Render", "widgets-render"},
+                                      {"Lists", ""}}) {
         const Ref<GameObject> screen = Open(label);
         ASSERT_TRUE(screen);
         EXPECT_EQ(GameObject::Find("ScreenArea")->GetTransform()->ChildCount(), 1) << label;
