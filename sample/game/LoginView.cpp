@@ -31,8 +31,7 @@ void LoginView::Start() {
 }
 
 qz::Ref<qz::UIImage> LoginView::ShowPicture(const std::string& name, const std::string& path,
-                                            qz::engine::Vector2 corner, qz::engine::Vector2 size,
-                                            qz::Action loaded) {
+                                            qz::engine::Vector2 corner, qz::engine::Vector2 size, qz::Action loaded) {
     const auto object = qz::engine::GameObject::Create(name, background->GetTransform());
     const auto rect = object->AddComponent<qz::engine::RectTransform>();
     // A size of 0 stretches between the corners along that side.
@@ -45,9 +44,9 @@ qz::Ref<qz::UIImage> LoginView::ShowPicture(const std::string& name, const std::
     const auto loader = object->AddComponent<qz::UIImage>();
     loader->image = image;
     loader->Load(path, qz::Action([loader, loaded] {
-        loader->image->SetEnabled(loader->IsLoadedSuccess());
-        if (loaded && loader->IsLoadedSuccess()) loaded();
-    }));
+                     loader->image->SetEnabled(loader->IsLoadedSuccess());
+                     if (loaded && loader->IsLoadedSuccess()) loaded();
+                 }));
     return loader;
 }
 
