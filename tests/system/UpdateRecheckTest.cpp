@@ -13,8 +13,8 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
-/// Moves the player's clock by the offset in a file, which it reads again within a second.
-constexpr const char* kFakeTime = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+/// Moves the player's wall clock by the seconds in a file, which it reads again within a second.
+constexpr const char* kClockShift = QZ_BINARY_DIR "/modules/clock-shift.so";
 constexpr const char* kGreeting = "[LoginView] the server says: Hello, guest!";
 /// The background of the second build's login stage.
 constexpr const char* kSecondBackground = "#0F766E";
@@ -27,11 +27,8 @@ TEST_F(UpdateRecheck, AReconnectTwelveHoursOnInstallsTheVersionPublishedMeanwhil
     Release({v1, v101});
 
     const std::string clock = state / "clock";
-    WriteAtomically(clock, "+0");
-    // Only the player's wall clock moves: its frame times and time-outs keep to the real one.
-    const auto player = Launch(v1, 120, {},
-                               {std::string("LD_PRELOAD=") + kFakeTime, "FAKETIME_TIMESTAMP_FILE=" + clock,
-                                "FAKETIME_CACHE_DURATION=1", "FAKETIME_DONT_FAKE_MONOTONIC=1"});
+    WriteAtomically(clock, "0");
+    const auto player = Launch(v1, 120, {}, {std::string("LD_PRELOAD=") + kClockShift, "QZ_CLOCK_SHIFT_FILE=" + clock});
     ASSERT_TRUE(player->WaitForOutput(kGreeting, 90)) << player->Output();
     ASSERT_THAT(player->Output(), HasSubstr("CurrentVersion:1.0.1/1000100"));
 
@@ -39,7 +36,7 @@ TEST_F(UpdateRecheck, AReconnectTwelveHoursOnInstallsTheVersionPublishedMeanwhil
     // server restarts. The servers' own clock stays, so they are told to take the player's signatures as fresh.
     const std::string v102 = Pack("v2", "1.0.2");
     Release({v1, v101, v102});
-    WriteAtomically(clock, "+43300");
+    WriteAtomically(clock, "43300");
     RestartServers(Json::Object({{"signatureWindowSeconds", 86400}}));
 
     ASSERT_TRUE(player->WaitForOutput("the update asks for a restart", 90)) << player->Output();
