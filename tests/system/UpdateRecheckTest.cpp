@@ -16,8 +16,6 @@ using testing::Not;
 /// Moves the player's wall clock by the seconds in a file, which it reads again within a second.
 constexpr const char* kClockShift = QZ_BINARY_DIR "/modules/clock-shift.so";
 constexpr const char* kGreeting = "[LoginView] the server says: Hello, guest!";
-/// The background of the second build's login stage.
-constexpr const char* kSecondBackground = "#0F766E";
 
 using UpdateRecheck = PlayedRelease;
 
