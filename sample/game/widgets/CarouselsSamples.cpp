@@ -21,7 +21,7 @@ void CarouselsSamples::Describe(qz::TypeBuilder<CarouselsSamples>& type) {
 void CarouselsSamples::Start() {
     QZBehaviour::Start();
     if (gallery) {
-        gallery->ScrollFinishCallBack += {this, &CarouselsSamples::ShowPicture};
+        gallery->ScrollFinishCallBack() += {this, &CarouselsSamples::ShowPicture};
         gallery->initGallery(gallery->imgNumPerPage, gallery->isAutoScroll);
         ShowPicture(gallery->currentImg);
     }

@@ -56,7 +56,7 @@ void TabsSamples::FillTabs() {
         }
         SetLabel(tab->panelList[i], kTabs[i].panel);
     }
-    tab->TabClickCallBack += {this, &TabsSamples::ShowPanel};
+    tab->TabClickCallBack() += {this, &TabsSamples::ShowPanel};
     // The panels follow the toggles from the first change on; until then they show as the toggles stand.
     for (int i = 0; i < count; ++i) {
         const bool on = tab->toggleList[i]->IsOn();

@@ -74,15 +74,17 @@ protected:
         return shown;
     }
 
-    /// Flings the list toward its end (a positive way) or start until it stops moving, checking each frame.
-    void Fling(const Ref<InfiniteList>& list, float way) {
+    /// Flings the list toward its end (a positive way) or start until it stops moving. With `checkView`, each frame
+    /// is checked with CheckView, which asks that the page and buffer lines cover the view.
+    void Fling(const Ref<InfiniteList>& list, float way, bool checkView = false) {
+        const bool across = list->direction == InfiniteList::Direction::Horizontal;
         const std::size_t cells = list->GetListItemGroup().size();
         for (int i = 0; i < 20; ++i) {
             const float before = list->DirectionPos();
-            user.Drag(list, {0, way}, 3);
+            user.Drag(list, across ? Vector2(-way, 0) : Vector2(0, way), 3);
             for (int frame = 0; frame < 150; ++frame) {
                 Step();
-                CheckView(list);
+                if (checkView) CheckView(list);
                 ASSERT_EQ(list->GetListItemGroup().size(), cells);
             }
             if (std::abs(list->DirectionPos() - before) < 1) return;
@@ -92,14 +94,20 @@ protected:
     /// Every entry of the lines that the view shows has a cell, and every cell shows its entry in its place.
     static void CheckView(const Ref<InfiniteList>& list) {
         const std::vector<int> shown = CheckCells(list);
-        const float step = list->CellRect().y + list->m_ItemSpacing.y;
-        const float top = std::max(list->DirectionPos(), 0.f) - list->paddingTop;
-        const float bottom = top + list->GetComponent<RectTransform>()->GetRect().height;
-        const int columns = list->PageScale();
+        const bool across = list->direction == InfiniteList::Direction::Horizontal;
+        const float cell = across ? list->CellRect().x : list->CellRect().y;
+        const float step = cell + (across ? list->m_ItemSpacing.x : list->m_ItemSpacing.y);
+        // How far the list was scrolled when it last placed its cells, from the start of its first line. The scroll
+        // view moves the content later in the frame, and the cells follow in the next; the buffer lines cover that.
+        const float scrolled = std::max(across ? -list->m_PrevDirectionPos : list->m_PrevDirectionPos, 0.f);
+        const float top = scrolled - (across ? 0 : list->paddingTop);
+        const Rect view = list->GetComponent<RectTransform>()->GetRect();
+        const float bottom = top + (across ? view.width : view.height);
+        const int perLine = list->PageScale();
         for (int line = std::max(static_cast<int>(top / step), 0); line * step < bottom; ++line) {
-            if (line * step + list->CellRect().y <= top) continue;
-            for (int entry = line * columns; entry < (line + 1) * columns && entry < list->Datas()->Count(); ++entry) {
-                ASSERT_THAT(shown, ::testing::Contains(entry)) << "at " << list->DirectionPos();
+            if (line * step + cell <= top) continue;
+            for (int entry = line * perLine; entry < (line + 1) * perLine && entry < list->Datas()->Count(); ++entry) {
+                ASSERT_THAT(shown, ::testing::Contains(entry)) << "at " << list->m_PrevDirectionPos;
             }
         }
     }
@@ -132,6 +140,8 @@ TEST_F(InfiniteListTest, LaysOutItsGridFromPageSpacingAndPadding) {
         EXPECT_EQ(across->GetPosByIndex(index), Vector2(column * 130 + 60, -row * 130 - 50)) << index;
     }
     EXPECT_EQ(across->GetRectByNum(7), Vector2(2, 4));
+    // A scroll view that scrolls both ways makes a horizontal list.
+    EXPECT_EQ(MakeList("", R"("vertical": true)")->direction, InfiniteList::Direction::Horizontal);
 }
 
 TEST_F(InfiniteListTest, LongSpacedListScrollsToItsLastEntryAndBackWithTheSameCells) {
@@ -147,8 +157,8 @@ TEST_F(InfiniteListTest, LongSpacedListScrollsToItsLastEntryAndBackWithTheSameCe
         data->AddRange(std::vector{1000, 1001, 1002, 1003});
         list->ResetContentSize(count);
     };
-    Fling(list, 500);
-    Fling(list, 500);
+    Fling(list, 500, true);
+    Fling(list, 500, true);
     EXPECT_GT(ends, 0);
     const std::vector<int> atEnd = CheckCells(list);
     EXPECT_THAT(atEnd, ::testing::Contains(1003));
@@ -156,11 +166,36 @@ TEST_F(InfiniteListTest, LongSpacedListScrollsToItsLastEntryAndBackWithTheSameCe
     EXPECT_EQ(list->GetListItemGroup().size(), cells.size());
     EXPECT_THAT(list->GetListItemGroup(), ::testing::UnorderedElementsAreArray(cells));
 
-    Fling(list, -500);
-    Fling(list, -500);
+    Fling(list, -500, true);
+    Fling(list, -500, true);
     EXPECT_NEAR(list->DirectionPos(), 0, 1);
     EXPECT_THAT(CheckCells(list), ::testing::IsSupersetOf({0, 1, 2, 11}));
     EXPECT_THAT(list->GetListItemGroup(), ::testing::UnorderedElementsAreArray(cells));
+}
+
+TEST_F(InfiniteListTest, HorizontalListReachesItsLastColumnAndReportsItsEndAlongX) {
+    // Three rows, and three columns of 130 units fill the 400 units of the view.
+    const auto list = MakeList(R"(, "m_Page": [3, 3])", R"("vertical": false)", true, R"("Button": {})");
+    list->Data(Numbers(200));
+    const std::vector<Ref<RectTransform>> cells = list->GetListItemGroup();
+    ASSERT_EQ(cells.size(), 15u);
+    int ends = 0;
+    list->MoveToEndCB = [&] { ++ends; };
+    // The end is measured along x: a released list far from it reports nothing.
+    user.Drag(list, {-300, 0}, 3);
+    StepFor(1);
+    EXPECT_LT(list->DirectionPos(), -200);
+    EXPECT_EQ(ends, 0);
+    Fling(list, 500);
+    Fling(list, 500);
+    EXPECT_GT(ends, 0);
+    EXPECT_THAT(CheckCells(list), ::testing::IsSupersetOf({197, 198, 199}));
+    EXPECT_THAT(list->GetListItemGroup(), ::testing::UnorderedElementsAreArray(cells));
+
+    Fling(list, -500);
+    Fling(list, -500);
+    EXPECT_NEAR(list->DirectionPos(), 0, 1);
+    EXPECT_THAT(CheckCells(list), ::testing::IsSupersetOf({0, 1, 2, 3, 4, 5}));
 }
 
 TEST_F(InfiniteListTest, ScrollingFiresItsCallbacksAndMovesCellsOnlyPastTwoLines) {
