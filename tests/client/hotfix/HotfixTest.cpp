@@ -1,5 +1,7 @@
 #include "client/hotfix/HotfixAssemblyController.h"
 #include "client/hotfix/HotfixRun.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/scene/Time.h"
 #include "frame/assets/resource/ResourceUtil.h"
 #include "frame/core/event/EventCenter.h"
 #include "frame/core/model/InstanceManager.h"
@@ -19,6 +21,8 @@ class Hotfix : public test::FrameworkTest {
 protected:
     Hotfix() {
         content.Add("Assets/Code/Spinning.dll.bytes", SpinnerImage()).Add("Assets/Code/Broken.dll.bytes", "no code");
+        content.Add("Assets/Meta/One.dll.bytes", "metadata").Add("Assets/Meta/Two.dll.bytes", "metadata");
+        content.Add("Assets/Probe/Alone.bytes", "probe");
     }
 
     static HotFixAssemblyData Entry(const std::string& name, int order = 0) {
@@ -35,6 +39,7 @@ protected:
         for (const std::string name : {"Start", "Success", "Fail"}) {
             const EventNotifyCallback record = [&, name](const EventListArgs& args) {
                 events.push_back(name == "Fail" ? args[0].ToString() : name);
+                if (name == "Success") succeeded = engine::Time::FrameCount();
             };
             EventCenter::instance().listen("HotFixAssemblyLoaded" + name, record, system);
         }
@@ -44,6 +49,9 @@ protected:
         EventCenter::instance().RemoveObserver(system);
         return events;
     }
+
+    /// The frame of the last success event.
+    int succeeded = 0;
 };
 
 TEST_F(Hotfix, LoadsCodeOnceAndGoesOnWithoutItsMetadata) {
@@ -66,11 +74,41 @@ TEST_F(Hotfix, TheFirstFailureInLoadingOrderEndsTheRun) {
     EXPECT_THAT(Load({Entry("Broken", 1), Entry("Absent", 0)}), ElementsAre("Start", "Assets/Code/Absent.dll.bytes"));
     EXPECT_EQ(TakeLogs("无法加载dll：Assets/Code/"), 2);
     EXPECT_EQ(Module::Find("Spinning"), nullptr);
-    // Bytes that do not load are let go like those that do: only the asset service's own reference is left.
-    const auto broken = ResourceUtil::GetAssetByPathAndNameObject("Assets/Code/Broken.dll.bytes");
-    ASSERT_TRUE(broken);
-    EXPECT_EQ(broken->RefCount(), 1);
+    // Bytes that do not load are let go like those that do, and so are those asked for but never handed over: only
+    // the asset service's own reference is left.
+    for (const char* path : {"Assets/Code/Broken.dll.bytes", "Assets/Code/Spinning.dll.bytes"}) {
+        const auto asset = ResourceUtil::GetAssetByPathAndNameObject(path);
+        ASSERT_TRUE(asset) << path;
+        EXPECT_EQ(asset->RefCount(), 1) << path;
+    }
     logs.clear();
+}
+
+TEST_F(Hotfix, AsksForEveryAssetAtOnceAndHandsThemOverInLoadingOrder) {
+    // The frames that one asset takes from a bundle that is not open yet, from the request to its callback.
+    bool probed = false;
+    const int asked = engine::Time::FrameCount();
+    const auto probe =
+        ResourceUtil::LoadAsset<engine::TextAsset>("Assets/Probe/Alone.bytes", [&](const auto&) { probed = true; });
+    ASSERT_TRUE(StepUntil([&] { return probed; }));
+    const int oneLoad = engine::Time::FrameCount() - asked;
+    probe->Release();
+
+    HotFixAssemblyData entry = Entry("Spinning");
+    entry.aotMetaDllPaths = {"Assets/Meta/One.dll.bytes", "Assets/Meta/Absent.dll.bytes", "Assets/Meta/Two.dll.bytes",
+                             "Assets/Meta/Gone.dll.bytes"};
+    const int started = engine::Time::FrameCount();
+    EXPECT_THAT(Load({entry}), ElementsAre("Start", "Success"));
+    // Five assets in two bundles, one after another, would take several times as long.
+    EXPECT_LE(succeeded - started, oneLoad);
+    EXPECT_NE(Module::Find("Spinning"), nullptr);
+
+    std::vector<std::string> missing;
+    for (const LogLine& line : logs) {
+        if (line.text.find("dll元数据不存在：") != std::string::npos) missing.push_back(line.text);
+    }
+    EXPECT_THAT(missing, ElementsAre(testing::HasSubstr("Absent"), testing::HasSubstr("Gone")));
+    EXPECT_EQ(TakeLogs("dll元数据不存在："), 2);
 }
 
 TEST_F(Hotfix, StaticMethodGetsAsManyArgumentsAsItTakes) {
