@@ -1,7 +1,5 @@
 #include "client/hotfix/HotfixAssemblyController.h"
 #include "client/hotfix/HotfixRun.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/scene/Time.h"
 #include "frame/assets/resource/ResourceUtil.h"
 #include "frame/core/event/EventCenter.h"
 #include "frame/core/model/InstanceManager.h"
@@ -22,7 +20,6 @@ protected:
     Hotfix() {
         content.Add("Assets/Code/Spinning.dll.bytes", SpinnerImage()).Add("Assets/Code/Broken.dll.bytes", "no code");
         content.Add("Assets/Meta/One.dll.bytes", "metadata").Add("Assets/Meta/Two.dll.bytes", "metadata");
-        content.Add("Assets/Probe/Alone.bytes", "probe");
     }
 
     static HotFixAssemblyData Entry(const std::string& name, int order = 0) {
@@ -30,7 +27,7 @@ protected:
     }
 
     /// The events of one run, each with its argument.
-    std::vector<std::string> Load(const std::vector<HotFixAssemblyData>& entries) {
+    std::vector<std::string> Load(const std::vector<HotFixAssemblyData>& entries, const Action& whenStarted = nullptr) {
         auto& table = InstanceManager::GetModel<HotfixAssemblyModel>()->hotFixAssemblyData;
         table.Clear();
         for (const auto& entry : entries) table.Add(entry.assemblyName, entry);
@@ -39,19 +36,16 @@ protected:
         for (const std::string name : {"Start", "Success", "Fail"}) {
             const EventNotifyCallback record = [&, name](const EventListArgs& args) {
                 events.push_back(name == "Fail" ? args[0].ToString() : name);
-                if (name == "Success") succeeded = engine::Time::FrameCount();
             };
             EventCenter::instance().listen("HotFixAssemblyLoaded" + name, record, system);
         }
         InstanceManager::GetController<HotfixAssemblyController>()->LoadAssemblies();
+        if (whenStarted) whenStarted();
         EXPECT_TRUE(StepUntil([&] { return events.size() == 2; }));
         Step(5);
         EventCenter::instance().RemoveObserver(system);
         return events;
     }
-
-    /// The frame of the last success event.
-    int succeeded = 0;
 };
 
 TEST_F(Hotfix, LoadsCodeOnceAndGoesOnWithoutItsMetadata) {
@@ -85,30 +79,34 @@ TEST_F(Hotfix, TheFirstFailureInLoadingOrderEndsTheRun) {
 }
 
 TEST_F(Hotfix, AsksForEveryAssetAtOnceAndHandsThemOverInLoadingOrder) {
-    // The frames that one asset takes from a bundle that is not open yet, from the request to its callback.
-    bool probed = false;
-    const int asked = engine::Time::FrameCount();
-    const auto probe =
-        ResourceUtil::LoadAsset<engine::TextAsset>("Assets/Probe/Alone.bytes", [&](const auto&) { probed = true; });
-    ASSERT_TRUE(StepUntil([&] { return probed; }));
-    const int oneLoad = engine::Time::FrameCount() - asked;
-    probe->Release();
+    HotFixAssemblyData frame = Entry("Spinning", 1);
+    frame.aotMetaDllPaths = {"Assets/Meta/One.dll.bytes", "Assets/Meta/Absent.dll.bytes"};
+    HotFixAssemblyData game = Entry("Broken", 2);
+    game.aotMetaDllPaths = {"Assets/Meta/Two.dll.bytes", "Assets/Meta/Gone.dll.bytes"};
+    bool asked = false;
+    const auto whenStarted = [&] {
+        // Before a frame has run, and so before the first assembly is handed over.
+        for (const char* path :
+             {"Assets/Code/Spinning.dll.bytes", "Assets/Meta/One.dll.bytes", "Assets/Meta/Absent.dll.bytes",
+              "Assets/Code/Broken.dll.bytes", "Assets/Meta/Two.dll.bytes", "Assets/Meta/Gone.dll.bytes"})
+            EXPECT_TRUE(ResourceUtil::GetAssetByPathAndNameObject(path)) << path << " has not been asked for";
+        asked = true;
+    };
+    EXPECT_THAT(Load({game, frame}, whenStarted), ElementsAre("Start", "Assets/Code/Broken.dll.bytes"));
+    EXPECT_TRUE(asked);
 
-    HotFixAssemblyData entry = Entry("Spinning");
-    entry.aotMetaDllPaths = {"Assets/Meta/One.dll.bytes", "Assets/Meta/Absent.dll.bytes", "Assets/Meta/Two.dll.bytes",
-                             "Assets/Meta/Gone.dll.bytes"};
-    const int started = engine::Time::FrameCount();
-    EXPECT_THAT(Load({entry}), ElementsAre("Start", "Success"));
-    // Five assets in two bundles, one after another, would take several times as long.
-    EXPECT_LE(succeeded - started, oneLoad);
-    EXPECT_NE(Module::Find("Spinning"), nullptr);
-
-    std::vector<std::string> missing;
+    // The first entry's metadata comes between the two assemblies, and the second's never, since its assembly fails.
+    std::vector<std::string> handedOver;
     for (const LogLine& line : logs) {
-        if (line.text.find("dll元数据不存在：") != std::string::npos) missing.push_back(line.text);
+        for (const char* text : {"dll元数据不存在：", "无法加载dll："}) {
+            if (line.text.find(text) != std::string::npos) handedOver.push_back(line.text);
+        }
     }
-    EXPECT_THAT(missing, ElementsAre(testing::HasSubstr("Absent"), testing::HasSubstr("Gone")));
-    EXPECT_EQ(TakeLogs("dll元数据不存在："), 2);
+    EXPECT_THAT(handedOver, ElementsAre(testing::HasSubstr("Meta/Absent"), testing::HasSubstr("Code/Broken")));
+    EXPECT_NE(Module::Find("Spinning"), nullptr);
+    EXPECT_EQ(TakeLogs("dll元数据不存在："), 1);
+    EXPECT_EQ(TakeLogs("无法加载dll："), 1);
+    EXPECT_EQ(TakeLogs("Not a shared object"), 1);
 }
 
 TEST_F(Hotfix, StaticMethodGetsAsManyArgumentsAsItTakes) {
