@@ -1,6 +1,8 @@
 #include "debug/DebugController.h"
 
 #include "debug/DebugActionMgr.h"
+#include "debug/menu/DebugCanvas.h"
+#include "debug/reports/DebugReports.h"
 #include "frame/core/app/SystemManager.h"
 #include "runtime/Immortal.h"
 
@@ -12,12 +14,21 @@ DebugActionMgr& DebugActionMgr::getInstance() {
 }
 
 DebugController::DebugController() {
-    SwitchPanelVisible();
+    if (const auto& system = SystemManager::getInstance()) system->EnableProfiler(true);
+    DebugActionMgr& actions = DebugActionMgr::getInstance();
+    actions.addAction(ACTION_TYPE::ACTION_CheckObject, &DebugReports::CheckObjects);
+    actions.addAction(ACTION_TYPE::ACTION_CheckCache, &DebugReports::CheckCache);
+}
+
+Ref<DebugCanvas> DebugController::Canvas() {
+    const auto& system = SystemManager::getInstance();
+    if (!system) return nullptr;
+    const Ref<engine::Transform> child = system->GetTransform()->Find("DebugCanvas");
+    return child ? child->GetGameObject()->GetComponent<DebugCanvas>() : nullptr;
 }
 
 void DebugController::SwitchPanelVisible() {
-    panelVisible_ = !panelVisible_;
-    if (const auto& system = SystemManager::getInstance()) system->EnableProfiler(panelVisible_);
+    if (const Ref<DebugCanvas> canvas = Canvas()) canvas->doSwitch();
 }
 
 void DebugController::Dispose() {

@@ -4,20 +4,23 @@
 
 namespace qz {
 
-/// Exists only in debug mode: it shows the debug overlay, the child "DebugCanvas" of the system manager's object.
+class DebugCanvas;
+
+/// Exists only in debug mode. Making it shows the debug overlay, the child "DebugCanvas" of the system manager's
+/// object, and registers the object and cache reports as numbered debug actions.
 class DebugController : public QZController {
     QZ_TYPE(DebugController, QZController, "QZDebug.DebugController")
 
 public:
     DebugController();
 
-    /// Shows the overlay when it is hidden, and hides it when it is shown.
+    /// Opens or closes the debug menu, as its switch area does.
     void SwitchPanelVisible();
     /// Forgets every numbered debug action.
     void Dispose() override;
 
-private:
-    bool panelVisible_ = false;
+    /// The overlay under the system manager's object, or none.
+    static Ref<DebugCanvas> Canvas();
 };
 
 }  // namespace qz

@@ -9,6 +9,8 @@
 #include "debug/DebugActionMgr.h"
 #include "debug/DebugController.h"
 #include "debug/DebugModel.h"
+#include "debug/DebugUtility.h"
+#include "debug/menu/DebugCanvas.h"
 #include "engine/platform/Application.h"
 #include "frame/action/scheduler/QZScheduler.h"
 #include "frame/assets/bundles/AssetBundleManager.h"
@@ -19,6 +21,7 @@
 #include "frame/core/app/QZApplication.h"
 #include "frame/core/app/QZFrameConfig.h"
 #include "frame/core/audio/SoundEngine.h"
+#include "frame/core/device/Native.h"
 #include "frame/core/env/GameEnvironment.h"
 #include "frame/core/env/StorageController.h"
 #include "frame/core/event/EventCenter.h"
@@ -269,6 +272,19 @@ void AppDebugController::Init() {
     });
     actions.addAction(ACTION_TYPE::ACTION_SHOW_TEST_SETTING_DAILOG,
                       [] { InstanceManager::GetController<DebugController>()->SwitchPanelVisible(); });
+
+    // Each time the debug menu opens. The controller is still being made here, so the handlers find it by type.
+    DebugCanvas::addOpenHandler([](DebugCanvas& canvas) { canvas.AddDebugButton("检查更新", [] {}); });
+    DebugCanvas::addOpenHandler([](DebugCanvas& canvas) {
+        canvas.AddDebugButton("测试安卓重启",
+                              [] { SystemManager::MainThreadTask.AddTaskInMainThread(&Native::RestartApplication); });
+    });
+    DebugCanvas::addOpenHandler([](DebugCanvas& canvas) {
+        canvas.AddDebugDropdown(kServerDropdownPath, ServerLabels(), CurrentServerIndex(), [](int index) {
+            InstanceManager::GetController<AppDebugController>()->OnServerSelected(index);
+        });
+        DebugUtility::ReigsterCommand();
+    });
 }
 
 std::string AppDebugController::ServerLabels() {

@@ -46,4 +46,15 @@ std::string Color::ToString() const {
     return Format("RGBA({0:F3}, {1:F3}, {2:F3}, {3:F3})", r, g, b, a);
 }
 
+void Color32::Describe(TypeBuilder<Color32>& type) {
+    type.Field("r", &Color32::r);
+    type.Field("g", &Color32::g);
+    type.Field("b", &Color32::b);
+    type.Field("a", &Color32::a);
+}
+
+Color32 Color32::Parse(std::string_view text) {
+    return Color::Parse(text);
+}
+
 }  // namespace qz::engine

@@ -33,8 +33,13 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-/// A colour of one byte a channel, as vertices and pixels hold it.
+/// A colour of one byte a channel, as vertices and pixels hold it. Authored as a Color is.
 struct Color32 {
+    QZ_STRUCT(Color32, "Engine.Color32")
+    static void Describe(TypeBuilder<Color32>& type);
+    /// Throws FormatException.
+    static Color32 Parse(std::string_view text);
+
     std::uint8_t r = 0;
     std::uint8_t g = 0;
     std::uint8_t b = 0;

@@ -21,6 +21,19 @@ public:
     float pixelsPerUnit = 100;
     /// Pixels that a sliced image does not stretch: left, bottom, right, top.
     Vector4 border;
+    /// The tight outline that it is drawn with, in pixels from the rectangle's lower left corner, and its triangles.
+    /// Without one it is drawn as its rectangle.
+    std::vector<Vector2> polygon;
+    std::vector<std::uint32_t> polygonTriangles;
+
+    /// Its mesh, in units from the pivot: the polygon's points, or the rectangle's corners from the lower left
+    /// clockwise. Throws ArgumentException for a triangle that names a point the polygon lacks.
+    std::vector<Vector2> Vertices() const;
+    std::vector<std::uint32_t> Triangles() const;
+    /// The texture coordinates of the vertices.
+    std::vector<Vector2> UV() const;
+    /// The rectangle in the units of the vertices.
+    Bounds GetBounds() const;
 
     /// Texture coordinates (left, bottom, right, top) of the whole sprite, and of the part inside the border.
     Vector4 OuterUV() const;

@@ -1,5 +1,6 @@
 #include "widgets/image/UIImageBase.h"
 
+#include "client/util/ImageLoaderTool.h"
 #include "client/util/Texture2DUtility.h"
 #include "engine/platform/Console.h"
 #include "frame/core/app/QZFrameConfig.h"
@@ -12,6 +13,15 @@ namespace {
 std::shared_ptr<ImageDownloader> DefaultDownloader() {
     const Ref<DownloadService> service = Services::GetService<DownloadService>();
     return service ? service->GetDownloader(QZFrameConfig::Instance().GetDefautCacheInfo()) : nullptr;
+}
+
+/// A sprite as it is, a texture as a sprite over the whole of it.
+template <class T>
+void PutSprite(const Ref<T>& target, const std::shared_ptr<engine::EngineObject>& asset) {
+    if (!target) return;
+    if (const auto sprite = Cast<engine::Sprite>(asset)) target->SetSprite(sprite);
+    if (const auto texture = Cast<engine::Texture2D>(asset))
+        target->SetSprite(Texture2DUtility::Texture2Sprite(texture));
 }
 
 }  // namespace
@@ -41,13 +51,14 @@ void UIImageBase::UnloadAsset() {
 
 void UIImageBase::LoadHttp(const std::string& url, Action onLoadComplete) {
     if (!BeginLoad(url, std::move(onLoadComplete))) return;
-    const std::shared_ptr<ImageDownloader> downloader = DefaultDownloader();
-    if (!downloader) return;
     const ImageDownloader::ImageCallback callback{this, &UIImageBase::Downloaded};
-    cancel_ = [weak = std::weak_ptr(downloader), url, callback] {
-        if (const auto held = weak.lock()) held->UnLoad(url, callback);
-    };
-    downloader->LoadFromCacheOrDownloadToBehaviour(url, true, callback, false, "", this);
+    // Without an MD5 to check, the loader hands the callback itself to the default cache, which can take it back.
+    if (const std::shared_ptr<ImageDownloader> downloader = DefaultDownloader()) {
+        cancel_ = [weak = std::weak_ptr(downloader), url, callback] {
+            if (const auto held = weak.lock()) held->UnLoad(url, callback);
+        };
+    }
+    ImageLoaderTool::loadTexture(url, callback, "", nullptr, this, true);
 }
 
 void UIImageBase::Downloaded(const std::string& url, const ImageDownloader::Image& image,
@@ -72,11 +83,7 @@ void UIImage::Awake() {
 }
 
 void UIImage::OnAsset(const std::shared_ptr<engine::EngineObject>& asset) {
-    if (image) {
-        if (const auto sprite = Cast<engine::Sprite>(asset)) image->SetSprite(sprite);
-        if (const auto texture = Cast<engine::Texture2D>(asset))
-            image->SetSprite(Texture2DUtility::Texture2Sprite(texture));
-    }
+    PutSprite(image, asset);
     UIImageBase::OnAsset(asset);
 }
 
@@ -96,6 +103,20 @@ void UIRawImage::OnAsset(const std::shared_ptr<engine::EngineObject>& asset) {
 
 std::string UIRawImage::ToLogObject() {
     return rawImage ? rawImage->ToString() : "null";
+}
+
+void UICircleImage::Awake() {
+    UIImageBase::Awake();
+    circleImage = GetComponent<CircleImage>();
+}
+
+void UICircleImage::OnAsset(const std::shared_ptr<engine::EngineObject>& asset) {
+    PutSprite(circleImage, asset);
+    UIImageBase::OnAsset(asset);
+}
+
+std::string UICircleImage::ToLogObject() {
+    return circleImage ? circleImage->ToString() : "null";
 }
 
 }  // namespace qz

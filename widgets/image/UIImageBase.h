@@ -6,6 +6,7 @@
 #include "frame/assets/resource/ResourceUtil.h"
 #include "frame/net/image/ImageDownloader.h"
 #include "frame/ui/view/QZViewBehaviour.h"
+#include "widgets/image/mesh/CircleImage.h"
 
 namespace qz {
 
@@ -94,6 +95,23 @@ public:
     std::string ToLogObject() override;
 
     Ref<engine::RawImage> rawImage;
+
+protected:
+    void Awake() override;
+};
+
+/// Shows a texture, as a sprite, or a sprite in the circle image of its object.
+class UICircleImage : public UIImageBase {
+    QZ_TYPE(UICircleImage, UIImageBase, "QZFrame.UICircleImage")
+
+public:
+    void Load(const std::string& path, Action onLoadComplete) override {
+        UIImageBase::Load<engine::Texture2D>(path, std::move(onLoadComplete));
+    }
+    void OnAsset(const std::shared_ptr<engine::EngineObject>& asset) override;
+    std::string ToLogObject() override;
+
+    Ref<CircleImage> circleImage;
 
 protected:
     void Awake() override;

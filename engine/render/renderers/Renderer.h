@@ -25,6 +25,8 @@ public:
 
     /// The box around its geometry in the world; one of no size at the object's position when it has none.
     Bounds GetBounds();
+    /// Whether a camera saw it in the last drawing of the screen.
+    bool IsVisible() const { return visible_; }
 
     std::optional<DrawOrder> OrderFor(const Camera* camera) final;
     void Draw(DrawContext& context) final;

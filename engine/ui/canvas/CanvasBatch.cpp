@@ -23,6 +23,10 @@ void CanvasBatch::Update() {
     RefreshOrder();
     UpdateGroupsAndClips();
     if (std::exchange(meshStale_, false) || !PatchMesh()) BuildMesh();
+    for (const Item& item : items_) {
+        item.renderer->batchedPaintVersion_ = item.renderer->paintVersion_;
+        item.renderer->batchedWorldVersion_ = item.transform->WorldVersion();
+    }
 }
 
 void CanvasBatch::Clear() {

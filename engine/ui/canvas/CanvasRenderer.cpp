@@ -47,6 +47,10 @@ int CanvasRenderer::Depth() const {
     return IsActiveAndEnabled() && canvas && canvas->RefreshOrder() ? depth_ : -1;
 }
 
+bool CanvasRenderer::HasMoved() const {
+    return paintVersion_ != batchedPaintVersion_ || GetTransform()->WorldVersion() != batchedWorldVersion_;
+}
+
 void CanvasRenderer::AddTo(CanvasParts& parts) {
     if (IsAwake() && IsActiveAndEnabled()) parts.renderer = this;
 }

@@ -29,6 +29,8 @@ public:
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
     void SetMaterial(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture);
+    /// Whether its mesh, colour or place changed since its canvas last brought its batch up to date.
+    bool HasMoved() const;
     /// Drops mesh and material.
     void Clear();
 
@@ -53,6 +55,9 @@ private:
     /// Counts the changes that need new draw calls, and those that only need the vertices written again.
     std::uint32_t shapeVersion_ = 0;
     std::uint32_t paintVersion_ = 0;
+    /// What the batch last took in, for HasMoved.
+    mutable std::uint32_t batchedPaintVersion_ = 0;
+    mutable std::uint32_t batchedWorldVersion_ = 0;
     Color color_ = Color::White();
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;

@@ -35,6 +35,7 @@ struct CanvasUpdate::State {
 
     Event<> scaling;
     Event<> laidOut;
+    Event<> willRender;
     std::vector<Canvas*> canvases;
     std::vector<DirtyLayout> layouts, layoutsInHand;
     std::unordered_set<int> layoutIds;
@@ -55,6 +56,10 @@ Event<>& CanvasUpdate::Scaling() {
 
 Event<>& CanvasUpdate::LaidOut() {
     return Get().laidOut;
+}
+
+Event<>& CanvasUpdate::WillRenderCanvases() {
+    return Get().willRender;
 }
 
 void CanvasUpdate::Run() {
@@ -98,6 +103,7 @@ void CanvasUpdate::Update(bool fitToScreen) {
         // Graphics wait for the sizes to settle, but not for ever.
         if (state.layouts.empty() || round >= kMostRounds / 2) RebuildGraphics();
     }
+    RaiseGuarded(state.willRender);
     for (Canvas* canvas : state.canvases) canvas->UpdateBatch();
 }
 

@@ -17,6 +17,9 @@ public:
     /// Raised when layouts have been rebuilt, before the graphics are.
     static Event<>& LaidOut();
 
+    /// Raised when the graphics have been rebuilt, just before the canvases take them into their batches.
+    static Event<>& WillRenderCanvases();
+
     /// Does nothing inside an update.
     static void Run();
     static bool IsRebuildingLayout();

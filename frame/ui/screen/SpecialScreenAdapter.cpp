@@ -1,7 +1,9 @@
 #include "frame/ui/screen/SpecialScreenAdapter.h"
 
+#include "debug/menu/DebugCanvas.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/controls/Toggle.h"
 #include "frame/core/env/StorageController.h"
 #include "frame/core/model/InstanceManager.h"
 #include "runtime/Immortal.h"
@@ -26,6 +28,22 @@ SafeArea MeasureSafeArea() {
     return {inset, inset};
 }
 
+/// The debug menu's toggles that try the layout of a notched screen, added each time the menu opens.
+void AddDebugToggles(DebugCanvas& menu) {
+    const Ref<DebugCanvas> canvas(&menu);
+    for (const auto& [path, type] : {std::pair{"适配/iPhone X", iPhone_X}, {"适配/iPhone XS MAX", iPhone_XS_MAX}}) {
+        menu.AddDebugToggle(path, SpecialScreenAdapter::GetScreenType() == type, [canvas, type](bool on) {
+            if (canvas) SpecialScreenAdapter::SetScreenTypeByDebugCanvas(canvas, on ? type : Normal);
+        });
+    }
+}
+
+/// Once, when the class is first used.
+void RegisterDebugItems() {
+    static const bool registered = (DebugCanvas::addOpenHandler(&AddDebugToggles), true);
+    (void)registered;
+}
+
 }  // namespace
 
 std::string SafeArea::ToString() const {
@@ -38,6 +56,7 @@ void SpecialScreenAdapter::Describe(TypeBuilder<SpecialScreenAdapter>& type) {
 }
 
 SpecialScreenType SpecialScreenAdapter::GetScreenType() {
+    RegisterDebugItems();
     if (_screenType == Unknow) _screenType = GetScreenTypeFromSystem();
     return _screenType;
 }
@@ -50,6 +69,7 @@ SpecialScreenType SpecialScreenAdapter::GetScreenTypeFromSystem() {
 }
 
 void SpecialScreenAdapter::SetScreenType(SpecialScreenType type) {
+    RegisterDebugItems();
     if (std::exchange(_screenType, type) == type) return;
     for (const auto& adapter : engine::GameObject::FindComponents<SpecialScreenAdapter>()) {
         if (adapter) adapter->ProcessSpecialScreen(type, GetScreenSafeArea());

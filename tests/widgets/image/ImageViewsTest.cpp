@@ -131,6 +131,20 @@ TEST_F(ImageViews, LoadByUrlEndOnTheNewestAndReportAFailure) {
     EXPECT_EQ(WidthShown(view), 5);
 }
 
+TEST_F(ImageViews, ACircleImageViewShowsATextureByPathOrByUrl) {
+    const auto view = AddView<UICircleImage>("CircleImage");
+    ASSERT_TRUE(view->circleImage);
+    view->Load("Art/Blue.png", Note("blue"));
+    ASSERT_TRUE(Settle(view));
+    ASSERT_TRUE(view->circleImage->sprite());
+    EXPECT_EQ(view->circleImage->sprite()->rect.width, 8);
+    view->LoadHttp(server.Url("/a.png"), Note("a"));
+    ASSERT_TRUE(Settle(view));
+    EXPECT_EQ(view->circleImage->sprite()->rect.width, 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"blue", "a"}));
+    EXPECT_NE(view->ToLogObject(), "null");
+}
+
 /// A net image view whose child "image" starts with a packaged sprite.
 class NetImages : public ImageViews {
 protected:
@@ -192,6 +206,17 @@ TEST_F(NetImages, TakeOnlyTheNewestAnswerAndKeepACallbackSetInsideOne) {
     view->SaveDefaultImageSprite();
     view->Load(server.Url("/never.png"), false, false, false, nullptr, true);
     EXPECT_EQ(image->GetSprite(), original);
+}
+
+TEST_F(NetImages, ALoadStartedByTheCallbackStaysPendingUntilItsOwnAnswer) {
+    view->Load(server.Url("/a.png"), false, false, false, [this](const Ref<NetImageView>&, bool success) {
+        heard.push_back(success ? "a+" : "a-");
+        view->Load(server.Url("/never.png"), false, false, false, Report("never"));
+    });
+    ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }, 0.005));
+    StepFor(0.2);
+    EXPECT_FALSE(view->IsLoaded());
+    EXPECT_EQ(heard, std::vector<std::string>{"a+"});
 }
 
 TEST_F(NetImages, ADestroyedViewGetsNoAnswer) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "runtime/io/Bytes.h"
+
+namespace qz::engine {
+
+/// One binary file sent to an FTP server ("STOR"), on a connection of its own that is closed afterwards. It blocks
+/// the calling thread until the server has the file or `timeout` has passed; any thread.
+class FtpUpload {
+public:
+    /// `url` is "ftp://host[:port]/folder/name"; its path is used as it stands, so a name from outside has to be
+    /// escaped first. Throws IOException with the failure's description, never with the password.
+    static void Store(const std::string& url, const std::string& user, const std::string& password, ByteView content,
+                      std::chrono::milliseconds timeout);
+};
+
+}  // namespace qz::engine

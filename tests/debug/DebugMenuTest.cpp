@@ -1,0 +1,193 @@
+#include "client/app/AppClientController.h"
+#include "client/config/ConfigModel.h"
+#include "debug/DebugActionMgr.h"
+#include "debug/DebugController.h"
+#include "debug/DebugModel.h"
+#include "debug/gui/FrameRateView.h"
+#include "debug/menu/DebugCanvas.h"
+#include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/ui/console/LogConsole.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/text/Text.h"
+#include "frame/core/model/InstanceManager.h"
+#include "frame/ui/screen/SpecialScreenAdapter.h"
+#include "runtime/text/Format.h"
+#include "tests/debug/DebugOverlay.h"
+
+namespace qz::test {
+namespace {
+
+using namespace engine;
+
+using DebugMenu = DebugOverlay;
+
+TEST_F(DebugMenu, OpensOnlyInDebugModeAndMakesItsItemsAfreshEachTime) {
+    system->EnableProfiler(true);
+    Step();
+    TapSwitch();
+    EXPECT_FALSE(model->IsShown);
+    EXPECT_FALSE(canvas->itemsContainer->GetGameObject()->ActiveSelf());
+
+    InstanceManager::GetModel<ConfigModel>()->curServerType = "Evn_TEST_SERVER";
+    int opened = 0;
+    DebugCanvas::addOpenHandler([&opened](DebugCanvas&) { ++opened; });
+    EnterDebugMode();
+    TapSwitch();
+    ASSERT_TRUE(model->IsShown);
+    EXPECT_TRUE(canvas->frameRateView->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(canvas->testShortcut->GetGameObject()->ActiveSelf());
+    EXPECT_THAT(TopItems(), testing::ElementsAre("设置", "Overdraw", "Canvas重建", "场景树", "日志文件", "Log",
+                                                 "检查更新", "测试安卓重启", "服务器环境"));
+    const Ref<Dropdown> servers = Item("服务器环境/itemsContainer/服务器环境")->GetComponent<Dropdown>();
+    ASSERT_TRUE(servers);
+    EXPECT_EQ(servers->Options().size(), 5u);
+    EXPECT_EQ(servers->Options()[2].text, "测试环境");
+    EXPECT_EQ(servers->GetValue(), 2);
+    EXPECT_EQ(opened, 1);
+
+    // Closing destroys what the opening made; the start buttons and their sub-menu stay.
+    const Ref<GameObject> log = Item("Log");
+    TapSwitch();
+    EXPECT_FALSE(model->IsShown);
+    EXPECT_FALSE(log);
+    TapSwitch();
+    EXPECT_EQ(opened, 2);
+    EXPECT_THAT(TopItems(), testing::ElementsAre("设置", "Overdraw", "Canvas重建", "场景树", "日志文件", "Log",
+                                                 "检查更新", "测试安卓重启", "服务器环境"));
+
+    Expand("设置");
+    user.Tap(Item("设置/itemsContainer/关闭游戏"));
+    EXPECT_FALSE(model->IsShown);
+    EXPECT_FALSE(canvas->itemsContainer->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(DebugMenu, PutsItemsIntoSubMenusByTheirPath) {
+    std::vector<std::string> calls;
+    DebugCanvas::addOpenHandler([&calls](DebugCanvas& menu) {
+        menu.AddDebugButton("a/b/c", [&calls] { calls.push_back("b"); });
+        menu.AddDebugToggle("m/on", true, [&calls](bool on) { calls.push_back(on ? "on" : "off"); });
+        menu.AddDebugDropdown("m/three", "x;y;z", 2, [&calls](int index) { calls.push_back(ToText(index)); });
+        menu.AddDebugDropdown("m/none", "", 0, nullptr);
+        int shown = 0;
+        menu.AddDebugInfo("m/info", [shown]() mutable { return Format("shown {0}", ++shown); });
+    });
+    EnterDebugMode();
+    TapSwitch();
+
+    int subMenus = 0;
+    for (const std::string& name : TopItems()) subMenus += name == "m" ? 1 : 0;
+    EXPECT_EQ(subMenus, 1);
+    ASSERT_TRUE(Item("a/itemsContainer/b"));
+    EXPECT_EQ(Item("a/itemsContainer/b")->GetComponentInChildren<Text>()->GetText(), "b");
+    const Ref<Toggle> toggle = Item("m/itemsContainer/on")->GetComponent<Toggle>();
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_EQ(Item("m/itemsContainer/three")->GetComponent<Dropdown>()->Options().size(), 3u);
+    EXPECT_EQ(Item("m/itemsContainer/three")->GetComponent<Dropdown>()->GetValue(), 2);
+    ASSERT_EQ(Item("m/itemsContainer/none")->GetComponent<Dropdown>()->Options().size(), 1u);
+    EXPECT_EQ(Item("m/itemsContainer/none")->GetComponent<Dropdown>()->Options()[0].text, "");
+    EXPECT_TRUE(calls.empty());
+
+    Expand("a");
+    user.Tap(Item("a/itemsContainer/b"));
+    Expand("m");
+    user.Tap(toggle);
+    const Ref<GameObject> info = Item("m/itemsContainer/info");
+    const auto infoText = [&] {
+        return info->GetTransform()->GetChild(1)->GetGameObject()->GetComponentInChildren<Text>();
+    };
+    EXPECT_EQ(infoText()->GetText(), "shown 1");
+    user.Tap(info);
+    EXPECT_EQ(infoText()->GetText(), "shown 2");
+    EXPECT_THAT(calls, testing::ElementsAre("b", "off"));
+}
+
+TEST_F(DebugMenu, ShortcutsRunTheActionRegisteredLastForTheirNumber) {
+    EnterDebugMode();
+    std::vector<int> runs;
+    DebugActionMgr::getInstance().addAction(ACTION_TYPE::ACTION_CheckObject, [&runs] { runs.push_back(1); });
+    DebugActionMgr::getInstance().addAction(ACTION_TYPE::ACTION_CheckObject, [&runs] { runs.push_back(2); });
+    TapSwitch();
+    user.Tap(canvas->testShortcut->checkObjectBtn);
+    user.Tap(canvas->testShortcut->ACTION_T1_Btn);
+    EXPECT_THAT(runs, testing::ElementsAre(2));
+
+    // The client's setting shortcut works the menu's switch.
+    user.Tap(canvas->testShortcut->testSettingBtn);
+    EXPECT_FALSE(model->IsShown);
+}
+
+TEST_F(DebugMenu, LogMakesOneConsoleWhoseServerCommandChangesTheAddresses) {
+    EnterDebugMode();
+    TapSwitch();
+    user.Tap(Item("Log"));
+    const Ref<LogConsole> console =
+        canvas->GetTransform()->Find("LogConsole")->GetGameObject()->GetComponent<LogConsole>();
+    ASSERT_TRUE(console);
+    EXPECT_TRUE(console->IsVisible());
+    TapSwitch();
+    TapSwitch();
+    user.Tap(Item("Log"));
+    EXPECT_FALSE(console->IsVisible());
+    int consoles = 0;
+    for (int i = 0; i < canvas->GetTransform()->ChildCount(); ++i) {
+        consoles += canvas->GetTransform()->GetChild(i)->Name() == "LogConsole" ? 1 : 0;
+    }
+    EXPECT_EQ(consoles, 1);
+
+    // Typed into the console, as a developer would.
+    user.Tap(Item("Log"));
+    ASSERT_TRUE(console->IsVisible());
+    user.Tap(console->input);
+    user.TypeText("ChangeServer http://127.0.0.1:1/login ws://127.0.0.1:2/");
+    user.HitKey(KeyCode::Return);
+    const auto config = InstanceManager::GetModel<ConfigModel>();
+    EXPECT_EQ(config->loginUrl, "http://127.0.0.1:1/login");
+    EXPECT_EQ(config->socketUrl, "ws://127.0.0.1:2/");
+    EXPECT_EQ(TakeLogs("服务器地址已修改为：http://127.0.0.1:1/login--ws://127.0.0.1:2/"), 1);
+    EXPECT_FALSE(LogConsole::Execute("ChangeServer only-one"));
+    EXPECT_EQ(TakeLogs("Usage: ChangeServer <login> <game>"), 1);
+    EXPECT_EQ(config->socketUrl, "ws://127.0.0.1:2/");
+}
+
+TEST_F(DebugMenu, HandlersAreRemovedByTypeAndMayAddOthersWhileTheMenuOpens) {
+    EnterDebugMode();
+    int later = 0;
+    DebugCanvas::addOpenHandler(
+        [&later](DebugCanvas&) { DebugCanvas::addOpenHandler([&later](DebugCanvas&) { ++later; }); });
+    TapSwitch();
+    EXPECT_EQ(later, 0);
+    TapSwitch();
+    TapSwitch();
+    EXPECT_EQ(later, 1);
+
+    const int before = DebugCanvas::HandlerCount();
+    DebugCanvas::ClearHandlers(TypeOf<DebugCanvas>());
+    EXPECT_EQ(DebugCanvas::HandlerCount(), before - 1);
+    TapSwitch();
+    TapSwitch();
+    EXPECT_FALSE(Item("Log"));
+    EXPECT_TRUE(Item("检查更新"));
+}
+
+TEST_F(DebugMenu, ScreenTogglesTryTheNotchedLayout) {
+    SpecialScreenAdapter::GetScreenType();
+    EnterDebugMode();
+    TapSwitch();
+    Expand("适配");
+    const Ref<Toggle> notch = Item("适配/itemsContainer/iPhone X")->GetComponent<Toggle>();
+    ASSERT_TRUE(notch);
+    EXPECT_FALSE(notch->IsOn());
+    user.Tap(notch);
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenType::iPhone_X);
+    EXPECT_TRUE(canvas->GetTransform()->Find("screen_masks/iPhone_X")->GetGameObject()->ActiveSelf());
+    user.Tap(notch);
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenType::Normal);
+    EXPECT_FALSE(canvas->GetTransform()->Find("screen_masks/iPhone_X")->GetGameObject()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace qz::test

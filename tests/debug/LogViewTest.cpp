@@ -1,0 +1,108 @@
+#include "debug/DebugUtility.h"
+#include "debug/log/DebugLogView.h"
+#include "engine/ui/text/Text.h"
+#include "frame/core/log/LogStorage.h"
+#include "runtime/io/File.h"
+#include "runtime/io/Path.h"
+#include "runtime/text/Format.h"
+#include "runtime/text/Text.h"
+#include "tests/debug/DebugOverlay.h"
+#include "tests/support/ChildProcess.h"
+
+namespace qz::test {
+namespace {
+
+using namespace engine;
+
+/// The overlay's log panel over a log file of the test's own lines.
+class LogView : public DebugOverlay {
+protected:
+    void SetUp() override {
+        DebugOverlay::SetUp();
+        EnterDebugMode();
+        view = canvas->GetTransform()->Find("LogView")->GetGameObject()->GetComponent<DebugLogView>();
+    }
+
+    /// The log file holds exactly these lines.
+    void WriteLines(const std::vector<std::string>& lines) {
+        LogStorage::WriteLog("");
+        LogStorage::CloseLogFile();
+        WriteAtomically(LogStorage::CurrentFilePath(), Join("\n", lines) + "\n");
+    }
+
+    /// Through the menu's built-in item, as a developer opens it.
+    void Open() {
+        TapSwitch();
+        user.Tap(Item("日志文件"));
+        ASSERT_TRUE(view->GetGameObject()->ActiveInHierarchy());
+    }
+
+    std::vector<int> ChunkLines() const {
+        std::vector<int> counts;
+        const Ref<Transform> content = view->TextTemplate->GetTransform()->Parent();
+        for (int i = 1; i < content->ChildCount(); ++i) {
+            const Ref<Transform> chunk = content->GetChild(i);
+            if (chunk->GetGameObject()->IsDestroyed()) continue;
+            counts.push_back(
+                static_cast<int>(SplitLines(chunk->GetGameObject()->GetComponent<Text>()->GetText()).size()));
+        }
+        return counts;
+    }
+
+    Ref<DebugLogView> view;
+};
+
+TEST_F(LogView, ShowsTheLogFileInChunksAfreshAtEachOpening) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 45; ++i) lines.push_back(Format("line {0}", i));
+    WriteLines(lines);
+    Open();
+    EXPECT_THAT(ChunkLines(), testing::ElementsAre(21, 21, 3));
+    EXPECT_EQ(view->logString, ReadTextFile(LogStorage::CurrentFilePath()));
+
+    // A long line fills a chunk by itself.
+    user.Tap(view->GetTransform()->Find("Close"));
+    EXPECT_FALSE(view->logString);
+    WriteLines({"before", std::string(400, 'x'), "after"});
+    user.Tap(Item("日志文件"));
+    EXPECT_THAT(ChunkLines(), testing::ElementsAre(2, 1));
+}
+
+TEST_F(LogView, UploadsTheExactLogIntoTheConfiguredFolderWhateverThePlayerIsCalled) {
+    CreateFolder(folder / "ftp/logs");
+    ChildProcess server(
+        {"/usr/bin/python3", QZ_SOURCE_DIR "/tests/debug/ftp_peer.py", folder / "ftp", "dev", "s3cret-pass"});
+    ASSERT_TRUE(server.WaitForOutput("\n")) << server.Output();
+    const std::string port = Split(Trim(server.Output()), " ").back();
+
+    // Without settings the upload only warns.
+    WriteLines({"first", "zweite Zeile ü", "第三行"});
+    Open();
+    user.Tap(view->GetTransform()->Find("Upload"));
+    EXPECT_EQ(TakeLogs("没有设置上传的ftp信息, 请调用DebugLogUtility.SetLogUploadInfo"), 1);
+
+    DebugUtility::SetLogUploadInfo("../x", "ftp://127.0.0.1:" + port + "/logs/", "dev", "s3cret-pass");
+    user.Tap(view->GetTransform()->Find("Upload"));
+    EXPECT_EQ(TakeLogs("Log文件已保存到：ftp://127.0.0.1:" + port + "/logs/.._x_"), 1);
+    const std::vector<std::string> uploaded = ListFiles(folder / "ftp/logs");
+    ASSERT_EQ(uploaded.size(), 1u);
+    EXPECT_TRUE(Path::FileName(uploaded[0]).starts_with(".._x_")) << uploaded[0];
+    EXPECT_EQ(ReadTextFile(uploaded[0]), *view->logString);
+    EXPECT_THAT(*view->logString, testing::HasSubstr("第三行"));
+    EXPECT_EQ(ListFiles(folder / "ftp").size(), 0u);
+    for (const LogLine& line : logs) EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("s3cret")));
+}
+
+TEST(LogUpload, FileNamesStayOneNameInTheFolder) {
+    EXPECT_EQ(DebugLogView::UploadFileName("../x", "12/29/2026 04:23:10"), ".._x_12_29_2026_04_23_10.txt");
+    EXPECT_EQ(DebugLogView::UploadFileName("a\\b\r\nc\td", "t"), "a_b__c_d_t.txt");
+}
+
+TEST_F(LogView, AFailedUploadIsLoggedAsAnError) {
+    DebugUtility::SetLogUploadInfo("dev", "ftp://127.0.0.1:1/logs/", "dev", "s3cret-pass");
+    DebugLogView::SaveToServer("dev", "text");
+    EXPECT_EQ(TakeLogs("Could"), 1);
+}
+
+}  // namespace
+}  // namespace qz::test
