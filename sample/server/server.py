@@ -177,8 +177,10 @@ class Cdn(http.server.BaseHTTPRequestHandler):
     def serve(self, send_body):
         name = self.path.split("?")[0].lstrip("/")
         file = self.find(name)
-        # One line per request, so that whoever runs the servers sees which packages the clients fetched.
-        print(f"cdn {self.command} {name}" + ("" if file else " not found"), flush=True)
+        # One line per request, so that whoever runs the servers sees which packages the clients fetched; written
+        # whole, as the CDN answers on several threads at once and print writes the line break apart.
+        sys.stdout.write(f"cdn {self.command} {name}" + ("" if file else " not found") + "\n")
+        sys.stdout.flush()
         if file is None:
             return self.fail(404)
         size = file.stat().st_size
