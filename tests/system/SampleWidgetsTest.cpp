@@ -97,7 +97,7 @@ protected:
 TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
     std::vector<std::string> labels;
     for (const Ref<MenuItem>& item : tabs->Items()) labels.push_back(item->GetComponentInChildren<Text>()->GetText());
-    EXPECT_THAT(labels, ElementsAre("Lists", "Carousels", "Tabs", "Image", "Text", "Render"));
+    EXPECT_THAT(labels, ElementsAre("Lists", "Carousels", "Tabs", "Image", "Text", "Render", "Layout"));
     // The first screen shows at once; each tab replaces it with its own.
     EXPECT_TRUE(Screen("ListsScreen"));
     Shoot("widgets-lists");
@@ -106,6 +106,7 @@ TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
                                       {"Image", "widgets-image"},
                                       {"Text", "widgets-text"},
                                       {"Render", "widgets-render"},
+                                      {"Layout", "widgets-layout"},
                                       {"Lists", ""}}) {
         const Ref<GameObject> screen = Open(label);
         ASSERT_TRUE(screen);

@@ -22,6 +22,7 @@ inline constexpr WidgetScreen kWidgetScreens[] = {
     {"Lists", "Assets/Game/UI/Widgets/ListsScreen"}, {"Carousels", "Assets/Game/UI/Widgets/CarouselsScreen"},
     {"Tabs", "Assets/Game/UI/Widgets/TabsScreen"},   {"Image", "Assets/Game/UI/Widgets/ImageScreen"},
     {"Text", "Assets/Game/UI/Widgets/TextScreen"},   {"Render", "Assets/Game/UI/Widgets/RenderScreen"},
+    {"Layout", "Assets/Game/UI/Widgets/LayoutScreen"},
 };
 
 /// The widgets panel: a tab for each screen, the selected screen below them, and a way back to the login stage.
