@@ -97,7 +97,7 @@ protected:
 TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
     std::vector<std::string> labels;
     for (const Ref<MenuItem>& item : tabs->Items()) labels.push_back(item->GetComponentInChildren<Text>()->GetText());
-    EXPECT_THAT(labels, ElementsAre("Lists", "Carousels", "Tabs", "Image", "Text", "Render", "Layout"));
+    EXPECT_THAT(labels, ElementsAre("Lists", "Carousels", "Tabs", "Image", "Text", "Render", "Layout", "Input"));
     // The first screen shows at once; each tab replaces it with its own.
     EXPECT_TRUE(Screen("ListsScreen"));
     Shoot("widgets-lists");
@@ -107,6 +107,7 @@ TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
                                       {"Text", "widgets-text"},
                                       {"Render", "widgets-render"},
                                       {"Layout", "widgets-layout"},
+                                      {"Input", "widgets-input"},
                                       {"Lists", ""}}) {
         const Ref<GameObject> screen = Open(label);
         ASSERT_TRUE(screen);
@@ -258,6 +259,46 @@ TEST_F(SampleWidgets, TabsScreenShowsThePanelPageAndTableOfWhatIsSelected) {
     user.Tap(find("PagesPrev"));
     ASSERT_TRUE(StepUntil([&] { return TextOf(screen, "PagesCaption") == "Page 1 of 10"; }));
     EXPECT_THAT(showing(), ElementsAre(0));
+}
+
+TEST_F(SampleWidgets, InputScreenTellsWhatEachPointerWidgetReported) {
+    const Ref<GameObject> screen = Open("Input");
+    ASSERT_TRUE(screen);
+    const auto find = [&](const char* path) { return screen->GetTransform()->Find(path)->GetGameObject(); };
+    EXPECT_EQ(TextOf(screen, "Heard"), "Touch a widget");
+    user.Tap(find("Trigger"));
+    EXPECT_EQ(TextOf(screen, "Heard"), "Trigger: click");
+
+    // A press reports once it has lasted long enough, and again when it ends.
+    user.Press(find("Press"));
+    StepFor(0.3);
+    EXPECT_EQ(TextOf(screen, "Heard"), "Trigger: click");
+    StepFor(0.5);
+    EXPECT_EQ(TextOf(screen, "Heard"), "Press: held");
+    user.Release();
+    EXPECT_EQ(TextOf(screen, "Heard"), "Press: let go");
+
+    // The layer hands a tap to the button under it, and a drag on it scrolls the view.
+    user.Tap(find("Scroll/Content/Button"));
+    EXPECT_EQ(TextOf(screen, "Heard"), "Under the layer: button");
+    const auto content = find("Scroll/Content")->GetTransform()->AsRect();
+    const float before = content->AnchoredPosition().y;
+    user.Drag(find("Scroll/Layer"), {0, 120}, 6);
+    EXPECT_GT(content->AnchoredPosition().y - before, 50);
+    EXPECT_EQ(TextOf(screen, "Heard"), "Layer: scrolled");
+
+    user.Tap(find("Click"));
+    EXPECT_EQ(TextOf(screen, "Heard"), "Click listener");
+    user.Press(find("LongDown"));
+    StepFor(1.5);
+    user.Release();
+    EXPECT_EQ(TextOf(screen, "Heard"), "Long press");
+    user.Press(find("DownUp"));
+    EXPECT_EQ(TextOf(screen, "Heard"), "Down-up: down");
+    StepFor(1.5);
+    EXPECT_EQ(TextOf(screen, "Heard"), "Down-up: long");
+    user.Release();
+    EXPECT_EQ(TextOf(screen, "Heard"), "Down-up: up");
 }
 
 }  // namespace
