@@ -21,6 +21,7 @@ import os
 import pathlib
 import re
 import signal
+import socket
 import ssl
 import subprocess
 import sys
@@ -244,6 +245,9 @@ class TlsServer(http.server.ThreadingHTTPServer):
         self.context = context
 
     def finish_request(self, request, client_address):
+        # An answer goes out in several writes: with Nagle's algorithm the later ones wait for the client's delayed
+        # acknowledgement of the first, some 40 ms on every request.
+        request.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, True)
         with self.context.wrap_socket(request, server_side=True) as connection:
             super().finish_request(connection, client_address)
 

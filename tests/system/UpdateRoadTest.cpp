@@ -15,8 +15,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr const char* kHotfix = "Assets/AllRes/ASM/Hotfix/Game.Hotfix.dll.bytes";
-/// The background of the second build's login stage.
-constexpr const char* kSecondBackground = "#0F766E";
 
 std::vector<std::string> NamesIn(const std::string& archive) {
     return SplitLines(RunProgram({"unzip", "-Z1", archive}));

@@ -58,8 +58,7 @@ void InfiniteList::SetItemTypeName(const std::string& name) {
 void InfiniteList::Awake() {
     QZUIBehaviour::Awake();
     m_ScrollRect = GetComponent<engine::ScrollRect>();
-    const bool across = m_ScrollRect && m_ScrollRect->horizontal && !m_ScrollRect->vertical;
-    direction = across ? Direction::Horizontal : Direction::Vertical;
+    direction = m_ScrollRect && m_ScrollRect->horizontal ? Direction::Horizontal : Direction::Vertical;
     if (ContentGo) m_Rect = ContentGo->GetComponent<RectTransform>();
     UIEventListenerMgr::RegisterEventListener<EndDragListener>(GetGameObject(), {this, &InfiniteList::OnDragEnd});
 }

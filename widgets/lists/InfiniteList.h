@@ -45,7 +45,7 @@ public:
     const Type* itemType = nullptr;
     float paddingTop = 0;
     float paddingBottom = 0;
-    /// Taken from the scroll view when the list is created: horizontal when it scrolls only across.
+    /// Taken from the scroll view when the list is created: horizontal whenever it scrolls across, even both ways.
     Direction direction = Direction::Vertical;
     /// In the order of the entries that they show.
     std::vector<Ref<engine::RectTransform>> m_InstantiateItems;

@@ -21,7 +21,7 @@ void ScrollGallery::Describe(TypeBuilder<ScrollGallery>& type) {
 }
 
 Delegate<void(int)> ScrollGallery::AddScrollFinishCallBack(Delegate<void(int)> listener) {
-    ScrollFinishCallBack += listener;
+    _scrollFinishCallBack += listener;
     return listener;
 }
 
@@ -113,7 +113,7 @@ void ScrollGallery::Update() {
     isRunning = false;
     scrollRect->SetEnabled(true);
     if (isAutoScroll) ScheduleTimer();
-    ScrollFinishCallBack(currentImg);
+    _scrollFinishCallBack(currentImg);
     scrollRect->SetHorizontalNormalizedPosition(destPos);
 }
 

@@ -35,7 +35,8 @@ public:
     int imgNumPerPage = 1;
     bool isAutoScroll = false;
 
-    Event<int> ScrollFinishCallBack;
+    /// Raised with the picture that ends the page, at each arrival.
+    Event<int>& ScrollFinishCallBack() { return _scrollFinishCallBack; }
     Delegate<void(int)> AddScrollFinishCallBack(Delegate<void(int)> listener);
 
     void initGallery(int numPerPage, bool autoScroll);
@@ -59,6 +60,7 @@ private:
     void ScheduleTimer();
 
     std::shared_ptr<CCNode> ccnode;
+    Event<int> _scrollFinishCallBack;
 };
 
 }  // namespace qz

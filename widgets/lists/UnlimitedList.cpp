@@ -94,6 +94,11 @@ void UnlimitedList::SetContentPositon(float position) {
     _content->SetAnchoredPosition(placed);
 }
 
+Value UnlimitedList::GetItemData(int index) const {
+    if (!_dataList) throw ArgumentOutOfRangeException("index");
+    return _dataList->GetValue(index);
+}
+
 Ref<GameObject> UnlimitedList::ContentGo() const {
     return _content ? _content->GetGameObject() : nullptr;
 }

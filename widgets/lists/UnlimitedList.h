@@ -76,7 +76,8 @@ public:
     void GoTail();
     void UpdateShow();
     Ref<UnlimitedItem> GetLastItem() const;
-    Value GetItemData(int index) const { return _dataList->GetValue(index); }
+    /// Throws ArgumentOutOfRangeException past the entries, and when none are bound.
+    Value GetItemData(int index) const;
     int _itemCount() const { return _dataList ? _dataList->Count() : 0; }
     float ViewSize() const { return _viewSize; }
     float ContentSize() const { return _contentSize; }

@@ -102,7 +102,7 @@ void Tab::OnToggleValueChanged(bool check) {
             }
             panel->SetActive(on);
         }
-        if (on && check) TabClickCallBack(panel);
+        if (on && check) _tabClickCallBack(panel);
     }
 }
 

@@ -21,7 +21,7 @@ public:
     Ref<engine::GameObject> panelGroup;
 
     /// Raised with the panel of a toggle that was switched on.
-    Event<const Ref<engine::GameObject>&> TabClickCallBack;
+    Event<const Ref<engine::GameObject>&>& TabClickCallBack() { return _tabClickCallBack; }
 
     void AddTab(const Ref<engine::Toggle>& toggle, const Ref<engine::GameObject>& panel);
     /// Takes every listener off the toggle's value change, not only this tab's.
@@ -35,6 +35,8 @@ protected:
     void Start() override;
 
 private:
+    Event<const Ref<engine::GameObject>&> _tabClickCallBack;
+
     void Listen(const Ref<engine::Toggle>& toggle);
     void RemoveAt(int index);
 };

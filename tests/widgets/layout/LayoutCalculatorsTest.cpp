@@ -163,6 +163,17 @@ TEST_F(Layouts, CalculatorAccessorsAnswerOnlyBelowTheNodeCount) {
     EXPECT_EQ(calculator->GetPosition(4), Vector3(0));
     EXPECT_EQ(calculator->GetPosition(-1), Vector3(0));
     EXPECT_EQ(TakeLogs("GetPosition 参数index越界"), 2);
+
+    // Both counts and the order authored: a centred pair 90 degrees apart, the lower one first.
+    const auto authored = MakeObject(R"({"SectorLayoutCalculator":
+        {"_node_count": 2, "_orderReverse": true, "count": 2, "radius": 10, "angleGap": 90}})")
+                              ->GetComponent<SectorLayoutCalculator>();
+    Step();
+    EXPECT_EQ(authored->NodeCount(), 2);
+    EXPECT_TRUE(authored->OrderReverse());
+    const float leg = 10 * std::sqrt(0.5f);
+    EXPECT_THAT(authored->GetPosition(0), IsNear(Vector3(leg, -leg, 0)));
+    EXPECT_THAT(authored->GetPosition(1), IsNear(Vector3(leg, leg, 0)));
 }
 
 TEST_F(Layouts, ACircleGroupLaysOutAgainOnlyWhenItsChildCountChanges) {

@@ -136,20 +136,31 @@ struct PerspectiveCanvas {
 };
 
 TEST_F(UIProjection, AnElementInFrontOfTheCanvasKeepsItsPlaceAndSizeOnTheScreen) {
-    for (const char* group : {R"("RectTransform": {})", R"("Transform": {})"}) {
-        SCOPED_TRACE(group);
+    struct Case {
+        const char* group;
+        float scale;
+        Vector3 place;
+    };
+    const Case cases[] = {
+        // Halfway to the camera: half the size, pushed outward along the ray.
+        {R"("RectTransform": {})", 0.5f, {-20, -15, -50}},
+        {R"("Transform": {})", 0.5f, {-20, -15, -50}},
+        // A canvas of its own, 100 behind the root's plane: 150 of the 200 to its plane are left.
+        {R"("RectTransform": {"localPosition": [0, 0, 100]}, "Canvas": {})", 0.75f, {-10, -7.5f, -50}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.group);
         const PerspectiveCanvas scene(Format(R"({{{0}, "children": {{"Before": {{"RectTransform": {{}}}},
             "P": {{"RectTransform": {{"anchoredPosition": [40, 30]}},
                    "children": {{"E": {{"RectTransform": {{"localPosition": [0, 0, -50]}}, "UIProjectFixer": {{}}}}}}}},
             "After": {{"RectTransform": {{}}}}}}}})",
-                                             group));
+                                             test.group));
         Step();
         const Ref<Transform>& element = scene.element;
         const Ref<Transform>& parent = scene.parent;
         const Vector3 laidOut = parent->Position();
-        // Halfway to the camera: half the size, pushed outward along the ray.
-        EXPECT_THAT(element->LocalScale(), IsNear(Vector3(0.5f)));
-        EXPECT_THAT(element->LocalPosition(), IsNear(Vector3(-20, -15, -50)));
+        EXPECT_THAT(element->LocalScale(), IsNear(Vector3(test.scale)));
+        EXPECT_THAT(element->LocalPosition(), IsNear(test.place));
         EXPECT_THAT(Vector2(scene.eye->WorldToScreenPoint(element->Position())),
                     IsNear(Vector2(scene.eye->WorldToScreenPoint(laidOut))));
         // Its parent keeps its own parent and its place among its siblings, frame after frame.
@@ -157,7 +168,7 @@ TEST_F(UIProjection, AnElementInFrontOfTheCanvasKeepsItsPlaceAndSizeOnTheScreen)
         EXPECT_EQ(parent->Parent(), scene.group);
         EXPECT_EQ(parent->SiblingIndex(), 1);
         EXPECT_THAT(parent->Position(), IsNear(laidOut));
-        EXPECT_THAT(element->LocalPosition(), IsNear(Vector3(-20, -15, -50)));
+        EXPECT_THAT(element->LocalPosition(), IsNear(test.place));
         Destroy(scene.root);
         Destroy(scene.eye->GetGameObject());
         Step();
@@ -215,6 +226,15 @@ TEST_F(UIProjection, AnAttachedObjectGlidesToItsAnchor) {
     attach->Offset = {0, 0, 10};
     Step(200, 0.05);
     EXPECT_THAT(target->GetTransform()->Position(), IsNear(anchor->GetTransform()->TransformPoint({0, 0, 10})));
+
+    // Turning instead of moving: at the anchor at once, a quarter of the turn each frame.
+    const auto turning = MakeObject(R"({"Transform": {"localPosition": [5, 0, 0], "localEulerAngles": [0, 90, 0]},
+        "AnimTarget": {"enablePositionAnim": false, "enableRotationAnim": true}})");
+    const auto turned = MakeObject(R"({})");
+    turning->GetComponent<AnimTarget>()->SetTarget(turned);
+    EXPECT_THAT(turned->GetTransform()->Position(), IsNear(Vector3(5, 0, 0)));
+    Step(1, 0.05);
+    EXPECT_NEAR(turned->GetTransform()->EulerAngles().y, 22.5f, 1e-3);
 }
 
 TEST_F(UIProjection, ABillboardTurnsAsItsCameraDoes) {

@@ -76,9 +76,10 @@ protected:
 
     /// Flings the list toward its end (a positive way) or start until it stops moving.
     void Fling(const Ref<InfiniteList>& list, float way) {
+        const bool across = list->direction == InfiniteList::Direction::Horizontal;
         for (int i = 0; i < 20; ++i) {
             const float before = list->DirectionPos();
-            user.Drag(list, {0, way}, 3);
+            user.Drag(list, across ? Vector2(-way, 0) : Vector2(0, way), 3);
             StepFor(3);
             if (std::abs(list->DirectionPos() - before) < 1) return;
         }
@@ -112,6 +113,8 @@ TEST_F(InfiniteListTest, LaysOutItsGridFromPageSpacingAndPadding) {
         EXPECT_EQ(across->GetPosByIndex(index), Vector2(column * 130 + 60, -row * 130 - 50)) << index;
     }
     EXPECT_EQ(across->GetRectByNum(7), Vector2(2, 4));
+    // A scroll view that scrolls both ways makes a horizontal list.
+    EXPECT_EQ(MakeList("", R"("vertical": true)")->direction, InfiniteList::Direction::Horizontal);
 }
 
 TEST_F(InfiniteListTest, LongSpacedListScrollsToItsLastEntryAndBackWithTheSameCells) {
@@ -141,6 +144,31 @@ TEST_F(InfiniteListTest, LongSpacedListScrollsToItsLastEntryAndBackWithTheSameCe
     EXPECT_NEAR(list->DirectionPos(), 0, 1);
     EXPECT_THAT(CheckCells(list), ::testing::IsSupersetOf({0, 1, 2, 11}));
     EXPECT_THAT(list->GetListItemGroup(), ::testing::UnorderedElementsAreArray(cells));
+}
+
+TEST_F(InfiniteListTest, HorizontalListReachesItsLastColumnAndReportsItsEndAlongX) {
+    // Three rows, and three columns of 130 units fill the 400 units of the view.
+    const auto list = MakeList(R"(, "m_Page": [3, 3])", R"("vertical": false)", true, R"("Button": {})");
+    list->Data(Numbers(200));
+    const std::vector<Ref<RectTransform>> cells = list->GetListItemGroup();
+    ASSERT_EQ(cells.size(), 15u);
+    int ends = 0;
+    list->MoveToEndCB = [&] { ++ends; };
+    // The end is measured along x: a released list far from it reports nothing.
+    user.Drag(list, {-300, 0}, 3);
+    StepFor(1);
+    EXPECT_LT(list->DirectionPos(), -200);
+    EXPECT_EQ(ends, 0);
+    Fling(list, 500);
+    Fling(list, 500);
+    EXPECT_GT(ends, 0);
+    EXPECT_THAT(CheckCells(list), ::testing::IsSupersetOf({197, 198, 199}));
+    EXPECT_THAT(list->GetListItemGroup(), ::testing::UnorderedElementsAreArray(cells));
+
+    Fling(list, -500);
+    Fling(list, -500);
+    EXPECT_NEAR(list->DirectionPos(), 0, 1);
+    EXPECT_THAT(CheckCells(list), ::testing::IsSupersetOf({0, 1, 2, 3, 4, 5}));
 }
 
 TEST_F(InfiniteListTest, ScrollingFiresItsCallbacksAndMovesCellsOnlyPastTwoLines) {

@@ -128,8 +128,12 @@ TEST_F(LoopScrollCtrlTest, GlideToAnEndItemStopsWhereTheContentDoes) {
     for (int i = 0; i < 4; ++i) user.Drag(view, {-150, 0}, 3);
     StepFor(1);
     EXPECT_EQ(view->FindClosestIndexToCenter(), 3);
+    // Pulled 60 past its end, the content is not snapped back by the glide but springs back as the scroll view has it.
     view->content->SetAnchoredPosition(view->content->AnchoredPosition() - Vector2(60, 0));
     view->ScrollToCenter();
+    Step(2, 0.02);
+    EXPECT_LT(OffCentre(view, 4), 90);
+    EXPECT_GT(OffCentre(view, 4), 40);
     StepFor(1);
     EXPECT_NEAR(OffCentre(view, 4), 100, 0.01);
     EXPECT_EQ(view->velocity, Vector2());

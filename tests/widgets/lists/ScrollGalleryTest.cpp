@@ -34,7 +34,7 @@ protected:
                                             200 * pictures, row));
         gallery = root->GetComponentInChildren<ScrollGallery>();
         scroll = gallery->GetComponent<ScrollRect>();
-        gallery->ScrollFinishCallBack += [this](int picture) { arrivals.push_back(picture); };
+        gallery->ScrollFinishCallBack() += [this](int picture) { arrivals.push_back(picture); };
         Step();
     }
     float Position() const { return scroll->HorizontalNormalizedPosition(); }

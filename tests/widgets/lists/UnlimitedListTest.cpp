@@ -161,6 +161,7 @@ TEST_F(UnlimitedListTest, ItemsThatScrollOutAreClearedAndPooledOldestFirst) {
     EXPECT_EQ(Cast<CountingItem>(first[1])->cleared, 0);
     EXPECT_FALSE(first[1]->GetGameObject()->ActiveSelf());
     EXPECT_EQ(first[1]->GetTransform()->Parent()->Name(), "cache_root");
+    EXPECT_THROW(list->GetItemData(0), ArgumentOutOfRangeException);
 }
 
 TEST_F(UnlimitedListTest, ItemLargerThanTheViewIsReplacedWhenItLeaves) {

@@ -224,6 +224,23 @@ TEST_F(ColorBuffer, CopiesOnlyForTheNamedCameraAndOnlyWhileTheControllerIsEnable
     EXPECT_FALSE(Published("_Unnamed")) << "a feature without a camera name adds no pass";
 }
 
+TEST_F(ColorBuffer, TheCopyOutlastsTheCameraUntilTheNextOne) {
+    // A later camera whose grab takes a copy of the same size must not take the published one.
+    SetUpScene({{"Plain", R"({"$type": "GrabColorBufferFeature", "settings": {"Blur": false}})"},
+                {"Grab", R"({"$type": "GrabPassRendererFeature"})"}});
+    const auto second = AddCamera("Second", "blue");
+    second->depth = 1;
+    second->cullingMask = 0;
+    second->rect = {0.8f, 0.8f, 0.2f, 0.2f};
+    for (int frame = 0; frame < 2; ++frame) {
+        Screenshot();
+        const auto copy = Published("_BlurTexture");
+        ASSERT_TRUE(copy);
+        EXPECT_THAT(copy->GetPixel(90, 90), IsColor("lime")) << "the main camera's picture, frame " << frame;
+        EXPECT_THAT(copy->GetPixel(20, 50), IsColor("red"));
+    }
+}
+
 TEST_F(ColorBuffer, OfTwoFeaturesWithOneNameOnlyTheFirstIsSwitched) {
     Install({{"Blurred", kBlurred}});
     TestContent content;

@@ -64,7 +64,7 @@ TEST_F(Tabs, ShowsThePanelOfTheToggleThatIsOn) {
     ASSERT_EQ(tab->toggleList.size(), 3u);
     ASSERT_EQ(tab->panelList.size(), 3u);
     Step();
-    tab->TabClickCallBack += [&](const Ref<GameObject>& panel) { heard.push_back(panel->Name()); };
+    tab->TabClickCallBack() += [&](const Ref<GameObject>& panel) { heard.push_back(panel->Name()); };
     const auto active = [&] {
         std::string shown;
         for (const auto& panel : tab->panelList) shown += panel->ActiveSelf() ? "1" : "0";
@@ -128,7 +128,7 @@ TEST_F(Tabs, AddingAndRemovingTabs) {
     tab->AddTab(extra, panel);
     EXPECT_EQ(extra->onValueChanged.Count(), 1);
     std::vector<Ref<GameObject>> shown;
-    tab->TabClickCallBack += [&](const Ref<GameObject>& each) { shown.push_back(each); };
+    tab->TabClickCallBack() += [&](const Ref<GameObject>& each) { shown.push_back(each); };
     extra->SetIsOn(true);
     EXPECT_THAT(shown, ElementsAre(tab->panelList[0], panel, panel));
 

@@ -52,9 +52,8 @@ void UICamera3D::Update() {
 void UIProjectFixer::Fix() {
     const Ref<Transform>& parent = GetTransform()->Parent();
     if (!parent) return;
-    if (!_rootCanvas) {
-        if (const Ref<Canvas> above = parent->GetComponentInParent<Canvas>(true)) _rootCanvas = above->RootCanvas();
-    }
+    // The nearest canvas: its plane is the one that the parent is laid out in.
+    if (!_rootCanvas) _rootCanvas = parent->GetComponentInParent<Canvas>(true);
     if (!_rootCanvas) return;
     const Ref<Camera> camera = _rootCanvas->WorldCamera();
     if (!IsPerspective(camera)) return;

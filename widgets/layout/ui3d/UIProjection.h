@@ -43,7 +43,7 @@ protected:
     void LateUpdate() override { Fix(); }
 
 private:
-    /// The root canvas above the parent, found on first use.
+    /// The canvas nearest above the parent, found on first use.
     Ref<engine::Canvas> _rootCanvas;
 };
 

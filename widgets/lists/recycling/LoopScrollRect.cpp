@@ -68,11 +68,12 @@ Routine LoopScrollRect::GlideToCenter(Ref<LoopScrollRect> self) {
         const auto [move, arrives] = self->GlideStep(target, Time::DeltaTime() * self->scrollToCenterProperties.speed);
         last = arrives;
         Vector2 shift = self->GetVector(move);
-        // A bounded list may hold its end item short of the centre: the glide ends where the content stops.
+        // A bounded list may hold its end item short of the centre: the glide ends where the content stops. One
+        // already pulled past its end is left where it is, for the scroll view to bring back.
         if (self->movementType != MovementType::Unrestricted) {
             const Vector2 excess = self->CalculateOffset(shift);
             if (glm::dot(excess, shift) < 0) {
-                shift += excess;
+                shift = glm::dot(shift + excess, shift) > 0 ? shift + excess : Vector2();
                 last = true;
             }
         }

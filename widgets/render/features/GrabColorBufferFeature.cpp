@@ -72,6 +72,7 @@ void GrabColorBufferFeature::Create() {
 
 void GrabColorBufferFeature::Dispose() {
     std::erase(Instances(), this);
+    mBlitPass.Release();
     BlurMaterial = nullptr;
 }
 
@@ -81,6 +82,7 @@ void GrabColorBufferFeature::AddRenderPasses(RenderContext& context) {
 }
 
 void GrabColorBufferFeature::BlitPass::SetUp(RenderContext& context) {
+    RenderTexture::ReleaseTemporary(std::exchange(rt1, nullptr));
     rt1 = TakeCopyTexture(context.ColorTarget(), setting.sampleDown, rtID1);
     if (setting.Blur) rt2 = TakeCopyTexture(context.ColorTarget(), setting.sampleDown, rtID2);
 }
@@ -100,6 +102,13 @@ void GrabColorBufferFeature::BlitPass::Execute(RenderContext& context) {
 }
 
 void GrabColorBufferFeature::BlitPass::CleanUp(RenderContext& /*context*/) {
+    // The published copy is read after this camera, by the cameras that draw the interface: returned now, it could
+    // be taken and drawn over by one of them. It goes back when the next copy is made.
+    RenderTexture::ReleaseTemporary(std::exchange(rt2, nullptr));
+}
+
+void GrabColorBufferFeature::BlitPass::Release() {
+    WithdrawGlobalTexture(setting.textureName, rt1);
     RenderTexture::ReleaseTemporary(std::exchange(rt1, nullptr));
     RenderTexture::ReleaseTemporary(std::exchange(rt2, nullptr));
 }

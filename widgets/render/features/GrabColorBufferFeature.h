@@ -57,6 +57,8 @@ private:
         void SetUp(engine::RenderContext& context) override;
         void Execute(engine::RenderContext& context) override;
         void CleanUp(engine::RenderContext& context) override;
+        /// Returns the copies and takes the published one out of the global textures.
+        void Release();
 
         const Setting& setting;
         const std::shared_ptr<engine::Material>& BlurMaterial;
@@ -67,7 +69,7 @@ private:
         const std::string blur2SourceTexID = "_SourceTex_Blur2";
         const std::string blurXID = "blurRangeX";
         const std::string blurYID = "blurRangeY";
-        /// Taken for the drawing of one camera.
+        /// Taken for the drawing of one camera; the published copy, `rt1`, is kept until the next copy.
         std::shared_ptr<engine::RenderTexture> rt1;
         std::shared_ptr<engine::RenderTexture> rt2;
     };
