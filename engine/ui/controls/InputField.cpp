@@ -51,13 +51,6 @@ public:
 
 namespace {
 
-constexpr bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-constexpr bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 /// The component's own generator, filled with what it shows now; the caret cannot wait for the next drawing.
 TextGenerator& Generated(Text& text) {
     TextGenerator& generator = text.CachedTextGenerator();

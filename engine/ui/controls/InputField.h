@@ -6,7 +6,19 @@
 
 namespace qz::engine {
 
+/// The halves of a character beyond the basic multilingual plane, which a validator is asked for one by one.
+constexpr bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+constexpr bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+constexpr bool IsSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
 /// Asked for each typed UTF-16 unit with the text so far and the caret; returns the unit to insert, or 0 to refuse.
+/// The second half of a pair is asked with the same text as the first, which is not stored until both are taken.
 using OnValidateInput = Delegate<char16_t(const std::string& text, int charIndex, char16_t addedChar)>;
 
 /// One line of editable text. Selecting it gives it the keyboard focus; it takes the window's typed text, the arrows,

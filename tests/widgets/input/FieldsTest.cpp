@@ -96,6 +96,17 @@ TEST_F(Fields, TheLengthResetReadsTheLimitAsADisplayWidth) {
     EXPECT_TRUE(five->Validators().empty());
 }
 
+TEST_F(Fields, TheLengthResetTakesACharacterBeyondTheBasicPlaneWholeOrNotAtAll) {
+    const std::string reset = R"(, "InputFieldCharacterLimitLengthReset": {})";
+    const auto fits = AddField("InputField", 100, reset, 6);
+    const auto over = AddField("InputField", 0, reset, 6);
+    // Each half of the pair counts 2: 2 + 4 fills the limit, 3 + 4 would pass it.
+    TypeInto(fits, {"ab", "😀", "c"});
+    EXPECT_EQ(fits->GetText(), "ab😀");
+    TypeInto(over, {"abc", "😀", "d"});
+    EXPECT_EQ(over->GetText(), "abcd");
+}
+
 TEST_F(Fields, AnExtendedFieldRefusesWhatLiesBeyondTheBasicPlane) {
     const auto field = AddField<InputFieldEx>("InputFieldEx", 0);
     TypeInto(field, {"😀", "中a", "\xF0\x9F\x8E\x89"});

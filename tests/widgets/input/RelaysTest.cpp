@@ -29,6 +29,16 @@ public:
     int presses = 0;
 };
 
+/// Notes, in order, the submits and clicks that reach its object.
+class SubmitAndClick : public Script, public ISubmitHandler, public IPointerClickHandler {
+    QZ_TYPE(SubmitAndClick, Script, "Test.SubmitAndClick", ISubmitHandler, IPointerClickHandler)
+
+public:
+    void OnSubmit(BaseEventData&) override { heard.push_back("submit"); }
+    void OnPointerClick(PointerEventData&) override { heard.push_back("click"); }
+    std::vector<std::string> heard;
+};
+
 TEST_F(Relays, AListenerThatIsNotInteractableDropsAClickButKeepsItsSubmitEntry) {
     const auto object = test::MakeObject(R"({"RectTransform": {"sizeDelta": [100, 100]}, "Image": {},
         "XEventTriggerListener": {"doubleClickInterval": 0.3,
@@ -200,6 +210,18 @@ TEST_F(Spotlights, ShrinkTheHoleAndLetOnlyTheTargetActOnce) {
     const auto toggle = AddBeside<Toggle>(target);
     user.Tap(target);
     EXPECT_TRUE(toggle->IsOn());
+}
+
+TEST_F(Spotlights, GiveATargetThatIsNoControlASubmitAndThenTheClick) {
+    const auto plain = AddBeside<SubmitAndClick>(AddBox(canvas, "white", {140, 140, 40, 40}));
+    // Under the spotlight's shade, as the buttons are.
+    plain->GetTransform()->SetSiblingIndex(0);
+    spotlight->target = plain->GetGameObject();
+    // Reached beside the target, the spotlight passes nothing on.
+    user.Tap({10, 180});
+    EXPECT_TRUE(plain->heard.empty());
+    user.Tap(plain);
+    EXPECT_EQ(plain->heard, (std::vector<std::string>{"submit", "click"}));
 }
 
 using SpotlightShader = test::UiTest;

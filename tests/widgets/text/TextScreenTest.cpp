@@ -150,6 +150,13 @@ TEST_F(TextScreen, TypingIntoAWidthLimitedFieldStopsAtItsEdgeAndRefusesWhatLiesB
     EXPECT_TRUE(kept.starts_with("中文 and  moreW")) << kept;
     EXPECT_LT(Utf16Length(kept), Utf16Length("中文 and  more") + 20);
 
+    // The field that counts display width takes a character beyond the basic plane whole, and refuses one whole
+    // that would pass its limit of 10.
+    const auto counted = Find<InputField>("Width");
+    user.Tap(counted);
+    for (const char* typed : {"中文", "😀", "😀", "ab"}) user.TypeText(typed);
+    EXPECT_EQ(counted->GetText(), "中文😀ab");
+
     // What is typed stays inside the field: ink reaches near its right edge but not past it.
     user.Tap({5, 5});
     StepFor(0.6);

@@ -8,7 +8,7 @@ void InputFieldEx::Awake() {
 }
 
 char16_t InputFieldEx::RejectSurrogate(const std::string&, int, char16_t addedChar) {
-    return addedChar >= 0xD800 && addedChar <= 0xDFFF ? 0 : addedChar;
+    return engine::IsSurrogate(addedChar) ? 0 : addedChar;
 }
 
 }  // namespace qz

@@ -4,14 +4,6 @@
 #include "runtime/text/Text.h"
 
 namespace qz {
-namespace {
-
-constexpr bool IsSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDFFF;
-}
-
-}  // namespace
-
 engine::TextGenerator& TextExtension::generator() {
     static engine::TextGenerator shared;
     return shared;
@@ -59,7 +51,7 @@ std::string TextExtension::GetTextWithSizeLimit(engine::Text& text, std::string_
 engine::OnValidateInput TextExtension::EnableSizeLimits(const Ref<engine::InputField>& inputField, float indentPixel) {
     engine::OnValidateInput validator{
         &*inputField, [field = inputField, indentPixel](const std::string&, int, char16_t addedChar) -> char16_t {
-            if (IsSurrogate(addedChar)) {
+            if (engine::IsSurrogate(addedChar)) {
                 engine::Console::Warning("Surrogate 字符");
                 return 0;
             }
