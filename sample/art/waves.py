@@ -39,16 +39,22 @@ def chunk(kind, body):
     return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
 
+def write_png(path, width, height, colour_type, rows):
+    """Writes the rows, each a filter byte and then the pixels, as a PNG of 8-bit channels; RGB is colour type 2,
+    RGBA 6. The picture appears under its name only once it is whole."""
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
+    picture = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+    picture += chunk(b"IDAT", zlib.compress(b"".join(rows), 6)) + chunk(b"IEND", b"")
+    partial = path + ".part"
+    with open(partial, "wb") as file:
+        file.write(picture)
+    os.replace(partial, path)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__.strip().splitlines()[2])
-    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 2, 0, 0, 0)  # 8 bits, RGB
-    picture = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-    picture += chunk(b"IDAT", zlib.compress(b"".join(pixel_rows()), 6)) + chunk(b"IEND", b"")
-    partial = sys.argv[1] + ".part"
-    with open(partial, "wb") as file:
-        file.write(picture)
-    os.replace(partial, sys.argv[1])
+    write_png(sys.argv[1], WIDTH, HEIGHT, 2, pixel_rows())
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include "runtime/io/File.h"
 #include "runtime/io/Path.h"
 #include "runtime/text/Format.h"
+#include "runtime/text/Parse.h"
 #include "runtime/text/Text.h"
 
 namespace qz::test {
@@ -38,13 +39,7 @@ void SampleRelease::Start() {
     settings.Set("certificateFile", certificate);
     settings.Set("privateKeyFile", state / "secret/private-key.pem");
     WriteAtomically(state / "settings.json", settings.Dump());
-    server.emplace(std::vector<std::string>{"/usr/bin/python3", kSource + "/sample/server/server.py", "--settings",
-                                            state / "settings.json"});
-    if (!server->WaitForOutput("ready ", 60))
-        throw Exception("The sample's servers did not start: " + server->Output());
-    const std::string output = server->Output();
-    addresses = Json::Parse(SplitLines(output.substr(output.find("ready ") + 6)).at(0));
-    seenServerOutput_ = output.size();
+    StartServers();
 
     // The deployment's settings, as scripts/run writes them: where the servers are and the key that signs.
     const std::string cdnUrl = TrimEnd(addresses["cdn"].AsText(), "/");
@@ -67,6 +62,31 @@ void SampleRelease::Start() {
     WriteAtomically(state / "deploy/Resources/LauncherSettings.asset.json", launcher.Dump());
 }
 
+void SampleRelease::StartServers() {
+    server.emplace(std::vector<std::string>{"/usr/bin/python3", kSource + "/sample/server/server.py", "--settings",
+                                            state / "settings.json"});
+    if (!server->WaitForOutput("ready ", 60))
+        throw Exception("The sample's servers did not start: " + server->Output());
+    const std::string output = server->Output();
+    addresses = Json::Parse(SplitLines(output.substr(output.find("ready ") + 6)).at(0));
+    seenServerOutput_ = output.size();
+}
+
+void SampleRelease::RestartServers(const Json& changes) {
+    const std::vector<std::string> requests = TakeRequests();
+    earlierRequests_.insert(earlierRequests_.end(), requests.begin(), requests.end());
+    server.reset();
+    const Json settings = Json::Parse(ReadTextFile(state / "settings.json"));
+    for (const auto& [port, address] :
+         {std::pair{"fileServicePort", "fileService"}, {"cdnPort", "cdn"}, {"gamePort", "game"}}) {
+        const std::string url = TrimEnd(addresses[address].AsText(), "/");
+        settings.Set(port, Parse<int>(url.substr(url.rfind(':') + 1)));
+    }
+    for (const auto& [name, value] : changes.Members()) settings.Set(name, value);
+    WriteAtomically(state / "settings.json", settings.Dump());
+    StartServers();
+}
+
 std::string SampleRelease::Pack(const std::string& edition, const std::string& version,
                                 const std::map<std::string, Bytes>& extra) {
     const std::string folder = state / ("packages/" + version + "-" + std::to_string(packs_++));
@@ -80,6 +100,15 @@ std::string SampleRelease::Pack(const std::string& edition, const std::string& v
     for (const char* name : {"Frame", "Context", "Skeleton", "Skeleton.Binding"}) {
         add(Format("Assets/AllRes/HotFixDll/QZSlot.{0}.dll.bytes", name),
             modules + "qzslot-" + ToLower(Replace(name, ".", "-")) + ".so");
+    }
+    if (edition == "v2") {
+        // Painted once for the whole release.
+        const std::string waves = state / "art/Waves.png";
+        if (!FileExists(waves)) {
+            CreateFolder(Path::Folder(waves));
+            RunProgram({"/usr/bin/python3", kSource + "/sample/art/waves.py", waves});
+        }
+        add("Assets/Game/Art/Waves.png", waves);
     }
     for (const auto& [path, content] : extra) {
         const std::string file = state / ("sources/" + version + "/" + path);
@@ -144,7 +173,7 @@ Json SampleRelease::PublishArchive(const std::string& path, const Entries& entri
 }
 
 std::vector<std::string> SampleRelease::PlayerCommand(const std::string& package, double seconds,
-                                                      const std::string& screenshot) const {
+                                                      const std::string& screenshot, bool endsAtLogin) const {
     std::vector<std::string> command{kBinaries + "/qz-player",
                                      "--package",
                                      package,
@@ -153,16 +182,15 @@ std::vector<std::string> SampleRelease::PlayerCommand(const std::string& package
                                      "--ca-file",
                                      certificate,
                                      "--headless",
-                                     "--until-stage",
-                                     "LoginStage",
                                      "--timeout",
                                      ToText(seconds)};
+    if (endsAtLogin) command.insert(command.end(), {"--until-stage", "LoginStage"});
     if (!screenshot.empty()) command.insert(command.end(), {"--screenshot", screenshot});
     return command;
 }
 
 PlayerRun SampleRelease::Play(const std::string& package, double seconds, const std::string& screenshot) {
-    ChildProcess player(PlayerCommand(package, seconds, screenshot));
+    ChildProcess player(PlayerCommand(package, seconds, screenshot, true));
     PlayerRun run;
     run.exitCode = player.Wait(seconds + 60);
     run.output = player.Output();
@@ -172,21 +200,34 @@ PlayerRun SampleRelease::Play(const std::string& package, double seconds, const 
 
 bool SampleRelease::PlayUntilOutput(const std::string& package, const std::string& text, PlayerRun& run,
                                     double seconds) {
-    ChildProcess player(PlayerCommand(package, seconds, {}));
+    ChildProcess player(PlayerCommand(package, seconds, {}, true));
     const bool seen = player.WaitForOutput(text, seconds);
+    run = Stop(player);
+    return seen;
+}
+
+std::unique_ptr<ChildProcess> SampleRelease::Launch(const std::string& package, double seconds,
+                                                    const std::string& screenshot,
+                                                    const std::vector<std::string>& environment) {
+    return std::make_unique<ChildProcess>(PlayerCommand(package, seconds, screenshot, false),
+                                          ProcessOptions{.environment = environment});
+}
+
+PlayerRun SampleRelease::Stop(ChildProcess& player) {
     player.Signal(SIGTERM);
+    PlayerRun run;
     run.exitCode = player.Wait(60);
     run.output = player.Output();
     run.requests = TakeRequests();
     // Stopped so, it quits in good order; anything else, a sanitizer's report among them, is a fault.
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    return seen;
+    return run;
 }
 
 std::vector<std::string> SampleRelease::TakeRequests() {
-    if (!server) return {};
+    std::vector<std::string> requests = std::exchange(earlierRequests_, {});
+    if (!server) return requests;
     const std::string output = server->Output();
-    std::vector<std::string> requests;
     for (const std::string& line : SplitLines(output.substr(seenServerOutput_))) {
         if (line.starts_with("cdn ")) requests.push_back(line.substr(4));
     }

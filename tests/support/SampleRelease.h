@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "runtime/io/Bytes.h"
@@ -29,9 +30,13 @@ class SampleRelease {
 public:
     /// Starts the servers and writes the deployment's settings. Throws when the servers do not start.
     void Start();
+    /// Stops the servers and starts them again on the same ports, with these members of their settings changed.
+    /// The CDN's requests until then stay to be taken.
+    void RestartServers(const Json& changes);
 
     /// Packs the launcher's content and the sample's, with the game's code of `edition` ("v1" or "v2"), as the
-    /// resource version `version`. `extra` adds source files by their path. Returns the package's folder.
+    /// resource version `version`; the second edition's packages carry its backdrop picture, as the sample's own
+    /// scripts pack it. `extra` adds source files by their path. Returns the package's folder.
     std::string Pack(const std::string& edition, const std::string& version,
                      const std::map<std::string, Bytes>& extra = {});
     /// Runs the release tool with these arguments after its --out.
@@ -52,6 +57,13 @@ public:
     PlayerRun Play(const std::string& package, double seconds = 90, const std::string& screenshot = {});
     /// Plays until the output holds `text`, then stops the player in good order; false when it never came.
     bool PlayUntilOutput(const std::string& package, const std::string& text, PlayerRun& run, double seconds = 90);
+    /// Starts the player with no stage to end at; it quits with 3 after `seconds`. `environment` is as for
+    /// ChildProcess.
+    std::unique_ptr<ChildProcess> Launch(const std::string& package, double seconds = 90,
+                                         const std::string& screenshot = {},
+                                         const std::vector<std::string>& environment = {});
+    /// Stops the player in good order, and expects it to quit so.
+    PlayerRun Stop(ChildProcess& player);
 
     /// The downloaded resources: bundles, catalogue and version file.
     std::string AssetRoot() const { return data + "/files/qzclient/Assets/"; }
@@ -69,10 +81,13 @@ public:
     Json addresses;
 
 private:
+    void StartServers();
     std::vector<std::string> TakeRequests();
-    std::vector<std::string> PlayerCommand(const std::string& package, double seconds,
-                                           const std::string& screenshot) const;
+    std::vector<std::string> PlayerCommand(const std::string& package, double seconds, const std::string& screenshot,
+                                           bool endsAtLogin) const;
 
+    /// Those of servers that have been stopped.
+    std::vector<std::string> earlierRequests_;
     std::size_t seenServerOutput_ = 0;
     int packs_ = 0;
 };

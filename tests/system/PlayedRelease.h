@@ -4,6 +4,9 @@
 
 namespace qz::test {
 
+/// The background of the second build's login stage.
+inline constexpr const char* kSecondBackground = "#0F766E";
+
 /// A test that plays releases of the sample game.
 class PlayedRelease : public testing::Test, public SampleRelease {
 protected:

@@ -15,8 +15,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr const char* kHotfix = "Assets/AllRes/ASM/Hotfix/Game.Hotfix.dll.bytes";
-/// The background of the second build's login stage.
-constexpr const char* kSecondBackground = "#0F766E";
 
 std::vector<std::string> NamesIn(const std::string& archive) {
     return SplitLines(RunProgram({"unzip", "-Z1", archive}));
@@ -48,7 +46,7 @@ TEST_F(UpdateRoad, IncrementalPackagesBringThePlayerToTheNewVersionAndASecondSta
     ExpectInstalled(v1, v102);
     engine::Texture2D screen;
     screen.Import(ReadFile(state / "login.png"));
-    EXPECT_THAT(screen.GetPixel(20, 20), IsColor(kSecondBackground));
+    EXPECT_THAT(screen.GetPixel(20, screen.Height() - 20), IsColor(kSecondBackground)) << "top left";
 
     // Nothing is left to fetch: a start that asked for a package now would not get one.
     RemoveFolder(cdn + "/1.0.1");

@@ -14,7 +14,6 @@
 #include "frame/core/app/QZFrameConfig.h"
 #include "frame/core/scene/GameObjectList.h"
 #include "runtime/io/File.h"
-#include "runtime/io/Path.h"
 
 namespace qz {
 
@@ -137,7 +136,6 @@ std::shared_ptr<Texture2D> ScreenShotTexture::ScreenShot(const Ref<Camera>& came
     const int width = std::max(Truncate<int>(rectangle.width), 1);
     const int height = std::max(Truncate<int>(rectangle.height), 1);
     const auto target = New<RenderTexture>(width, height);
-    const std::shared_ptr<RenderTexture> previous = RenderTexture::active;
     if (camera) {
         camera->targetTexture = target;
         camera->Render();
@@ -150,11 +148,11 @@ std::shared_ptr<Texture2D> ScreenShotTexture::ScreenShot(const Ref<Camera>& came
     for (Color32& pixel : opaque) pixel.a = 255;
     picture->SetPixels(0, 0, width, height, opaque);
     if (camera) camera->targetTexture = nullptr;
-    RenderTexture::active = previous;
+    RenderTexture::active = nullptr;
     DestroyImmediate(target);
     const std::string path = ScreenShotPath();
     try {
-        CreateFolder(Path::Folder(path));
+        // This also makes the folders on the way.
         WriteAtomically(path, picture->EncodeToPNG());
     } catch (const std::exception& error) {
         Console::Error("[ScreenShotTexture] could not save " + path + ": " + error.what());

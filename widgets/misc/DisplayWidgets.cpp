@@ -82,6 +82,9 @@ void UICountDown::SetProgress(float progress) {
 void UIList::Describe(TypeBuilder<UIList>& type) {
     type.Method("SetData", &UIList::SetData);
     type.Property("CurIndex", &UIList::CurIndex);
+    // Written by authored events (a slider's value, say) under the names that loaded code uses.
+    type.Method("Value", &UIList::SetValue);
+    type.Method("ValueZero", &UIList::SetValueZero);
 }
 
 void UIList::Awake() {

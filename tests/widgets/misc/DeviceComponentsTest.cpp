@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/events/EventSystem.h"
@@ -91,8 +92,11 @@ TEST_F(DeviceComponents, TheDragThresholdFollowsTheScreenWidth) {
 
 TEST_F(DeviceComponents, AScreenShotIsTheWholeCameraPictureAndIsSaved) {
     const auto camera = MakeObject(R"({"Camera": {"backgroundColor": "blue"}})")->GetComponent<Camera>();
+    RenderTexture::active = New<RenderTexture>(4, 4);
     const auto picture = ScreenShotTexture::ScreenShot(camera, {30, 40, 64, 32});
     ASSERT_TRUE(picture);
+    // Both targets are let go: drawing goes to the screen again.
+    EXPECT_FALSE(RenderTexture::active);
     EXPECT_EQ(picture->Width(), 64);
     EXPECT_EQ(picture->Height(), 32);
     EXPECT_EQ(CountPixels(*picture, {0, 0, 64, 32}, IsColor("blue")), 64 * 32);

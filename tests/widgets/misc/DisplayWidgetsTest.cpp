@@ -86,6 +86,11 @@ TEST_F(DisplayWidgets, AListShowsOneChildForAnIndexOrAValue) {
     EXPECT_EQ(shown(), "0001");
     EXPECT_TRUE(object->SendMessage("SetData", 2));
     EXPECT_EQ(shown(), "0010");
+    // Authored events and loaded code write the values by name.
+    EXPECT_TRUE(object->SendMessage("Value", 0.99f));
+    EXPECT_EQ(shown(), "0001");
+    EXPECT_TRUE(object->SendMessage("ValueZero", 0.f));
+    EXPECT_EQ(shown(), "1000");
 }
 
 TEST_F(DisplayWidgets, AListOfOneChildNeverShowsIt) {

@@ -55,7 +55,10 @@ TEST_F(CameraEffects, AShakeWithNothingToMoveSwitchesItselfOff) {
     const auto shaker = MakeObject(R"({"ShakeCamera": {"Fps": 10, "ShakeDeltaMax": 4}})")->GetComponent<ShakeCamera>();
     EXPECT_EQ(shaker->Fps, 10);
     EXPECT_EQ(shaker->ShakeDeltaMax, 4);
-    shaker->SetShakeTime(5);
+    // Written by name, as an authored event does.
+    shaker->GetType().FindMember("ShakeTime")->Set(*shaker, Value::Of(5.f));
+    EXPECT_TRUE(shaker->Enabled());
+    EXPECT_EQ(shaker->totalShakeTime, 5);
     Step();
     EXPECT_FALSE(shaker->Enabled());
 }
@@ -93,7 +96,9 @@ TEST_F(CameraEffects, ACameraShakesInsideItsRadiusAndRestsAfterwards) {
     const auto other = MakeObject(R"({"Transform": {"localPosition": [0, 9, 0]}})");
     shake->SetTarget(other->GetTransform());
     EXPECT_EQ(shake->originalPos, Vector3(0, 9, 0));
-    shake->SetShake(0.05f);
+    // By name, as authored events and loaded code start it.
+    EXPECT_TRUE(object->SendMessage("Shake", 0.05f));
+    EXPECT_EQ(shake->shake, 0.05f);
     Step();
     EXPECT_NE(other->GetTransform()->LocalPosition(), Vector3(0, 9, 0));
     Step(3);

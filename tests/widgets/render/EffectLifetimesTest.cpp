@@ -54,6 +54,25 @@ TEST_F(Effects, AnEffectGoesWhenItsTimeIsUpOrAtOnceWhenDeactivated) {
     Step();
 }
 
+TEST_F(Effects, EffectsUnderADeactivatedOrDestroyedParentGoWithoutHarmToTheRest) {
+    const auto parent = MakeObject(R"({"children": {"A": {"FXLifeTime": {}}, "B": {"FXLifeTime": {}}, "C": {}}})");
+    const auto kept = parent->GetTransform()->Find("C")->GetGameObject();
+    parent->SetActive(false);
+    EXPECT_EQ(parent->GetTransform()->ChildCount(), 1);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(kept->ActiveInHierarchy());
+    parent->SetActive(true);
+    EXPECT_TRUE(kept->ActiveInHierarchy());
+
+    // Destroying an effect, or what holds it, disables it on the way out, once.
+    const auto nested = MakeObject(R"({"FXLifeTime": {}, "children": {"Inner": {"FXLifeTime": {}}}})");
+    Destroy(nested);
+    DestroyImmediate(parent);
+    Step(2);
+    EXPECT_FALSE(nested);
+    EXPECT_FALSE(kept);
+}
+
 TEST_F(Effects, MergedMeshesLieInWorldSpaceAndTakeTheFirstMaterial) {
     const auto root = MakeObject(R"({"Transform": {"localPosition": [10, 0, 0]}, "children": {
         "A": {"Transform": {"localPosition": [1, 0, 0]}, "MeshRenderer": {}},

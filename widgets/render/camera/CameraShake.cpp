@@ -12,6 +12,9 @@ void CameraShake::Describe(TypeBuilder<CameraShake>& type) {
     type.Field("shake", &CameraShake::shake);
     type.Field("shakeAmount", &CameraShake::shakeAmount);
     type.Field("decreaseFactor", &CameraShake::decreaseFactor);
+    type.Method("Shake", static_cast<void (CameraShake::*)(float)>(&CameraShake::SetShake));
+    type.Method("SetShake", static_cast<void (CameraShake::*)(ShakeAmplitude)>(&CameraShake::SetShake));
+    type.Method("SetTarget", &CameraShake::SetTarget);
 }
 
 void CameraShake::SetShake(float seconds) {

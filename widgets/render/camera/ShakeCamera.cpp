@@ -13,6 +13,7 @@ void ShakeCamera::Describe(TypeBuilder<ShakeCamera>& type) {
     type.Field("_shakeNode", &ShakeCamera::_shakeNode, &ShakeCamera::SetShakeNode);
     type.Field("Fps", &ShakeCamera::Fps);
     type.Field("ShakeDeltaMax", &ShakeCamera::ShakeDeltaMax);
+    type.Property("ShakeTime", &ShakeCamera::ShakeTime, &ShakeCamera::SetShakeTime);
 }
 
 void ShakeCamera::SetCamera(const Ref<engine::Camera>& camera) {
