@@ -5,13 +5,11 @@
 
 #include "frame/net/download/FlagmentManager.h"
 #include "fuzz/FuzzSupport.h"
-#include "tests/support/TempFolder.h"
 
 using namespace qz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const test::TempFolder folder;
-    const std::string path = folder / "download.ccfg";
+    const std::string path = fuzz::Engine().folder / "download.ccfg";
     WriteAtomically(path, fuzz::Input(data, size));
     // The identity is the second word; taking the file's own lets the rest be read.
     std::int32_t guid = 0;

@@ -26,11 +26,7 @@ test::Sandbox* sandbox = nullptr;
 }  // namespace
 
 test::Sandbox& Engine() {
-    if (!sandbox) {
-        sandbox = new test::Sandbox();
-        // Millions of inputs would fill the terminal; the sandbox still keeps what the last one logged.
-        engine::Console::SetEcho(false);
-    }
+    if (!sandbox) sandbox = new test::Sandbox();
     return *sandbox;
 }
 
@@ -72,3 +68,9 @@ void ForgetLogs() {
 }
 
 }  // namespace qz::fuzz
+
+// Millions of inputs would fill the terminal with what they log; a sandbox still keeps what the last one logged.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qz::engine::Console::SetEcho(false);
+    return 0;
+}
