@@ -4,6 +4,7 @@
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestContent.h"
 #include "widgets/lists/InfiniteList.h"
+#include "widgets/lists/UICircularScrollView.h"
 #include "widgets/lists/UnlimitedList.h"
 
 namespace qz::bench {
@@ -43,6 +44,26 @@ double FlingFrame(test::Sandbox& sandbox, const Ref<InfiniteList>& list) {
            (kFrames + 1);
 }
 
+/// The time of a frame in which `move` scrolls the content once.
+double ScrollFrame(test::Sandbox& sandbox, const Action& move) {
+    constexpr int kFrames = 60;
+    return BestSeconds(5,
+                       [&] {
+                           for (int i = 0; i < kFrames; ++i) {
+                               move();
+                               sandbox.Step();
+                           }
+                       }) /
+           kFrames;
+}
+
+/// The bars of a list over 10,000 entries, in seconds.
+void ReportBindJumpAndScroll(double bind, double jump, double frame) {
+    AtMost("binding 10,000 entries", bind * 1e3, 16, "ms");
+    AtMost("jumping to the middle of them", jump * 1e3, 16, "ms");
+    AtMost("a frame of scrolling", frame * 1e3, 1, "ms");
+}
+
 }  // namespace
 
 QZ_BENCHMARK(InfiniteListFling) {
@@ -64,6 +85,8 @@ QZ_BENCHMARK(InfiniteListFling) {
     AtMost("the second as a share of the first", largeFrame / smallFrame, 1.2, "times");
     AtMost("cells made while flinging", static_cast<double>(large->GetListItemGroup().size() - cells.size()), 0,
            "cells");
+    // Both lists went the whole way: 180 lines of 3, from the top.
+    Note("the first entry shown after a fling over 100,000 entries", large->dataIndex, "entries");
 }
 
 QZ_BENCHMARK(UnlimitedListBindAndScroll) {
@@ -86,17 +109,38 @@ QZ_BENCHMARK(UnlimitedListBindAndScroll) {
     const double jump = BestSeconds(10, [&] { list->SetScrollPosition(list->ContentSize() / 2); });
     list->GoHead();
     sandbox.Step();
-    const double frame = BestSeconds(5,
-                                     [&] {
-                                         for (int i = 0; i < 60; ++i) {
-                                             list->SetContentPositon(list->ContentPositon() + 40);
-                                             sandbox.Step();
-                                         }
-                                     }) /
-                         60;
-    AtMost("binding 10,000 entries", bind * 1e3, 16, "ms");
-    AtMost("jumping to the middle of them", jump * 1e3, 16, "ms");
-    AtMost("a frame of scrolling", frame * 1e3, 1, "ms");
+    const double frame = ScrollFrame(sandbox, [&] { list->SetContentPositon(list->ContentPositon() + 40); });
+    ReportBindJumpAndScroll(bind, jump, frame);
+}
+
+QZ_BENCHMARK(CircularScrollViewBindJumpAndScroll) {
+    test::Sandbox sandbox;
+    const auto canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    const auto list = test::MakeObject(R"({"RectTransform": {"sizeDelta": [400, 800]},
+        "ScrollRect": {"content": "Content", "horizontal": false, "movementType": "Unrestricted", "inertia": false},
+        "UICircularScrollView": {"m_Direction": "Vertical", "m_Row": 3, "m_Spacing": 10},
+        "children": {"Content": {"RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "sizeDelta": [400, 800]},
+            "children": {"Cell": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                "sizeDelta": [120, 80]}, "Image": {}}}}}})",
+                                       canvas->GetTransform())
+                          ->GetComponent<UICircularScrollView>();
+    int fills = 0;
+    list->Init([&fills](const Ref<GameObject>&, int) { ++fills; });
+    sandbox.Step();
+    const double bind = BestSeconds(10, [&] {
+        list->m_IsClearList = true;
+        list->ShowList(10000);
+    });
+    list->m_IsClearList = false;
+    const double jump = BestSeconds(10, [&] { list->ShowList(10000, 5000); });
+    list->ShowList(10000);
+    sandbox.Step();
+    const auto content = list->GetComponent<ScrollRect>()->content;
+    fills = 0;
+    const double frame =
+        ScrollFrame(sandbox, [&] { content->SetAnchoredPosition(content->AnchoredPosition() + Vector2(0, -40)); });
+    ReportBindJumpAndScroll(bind, jump, frame);
+    Note("cells filled while scrolling", fills, "cells");
 }
 
 }  // namespace qz::bench

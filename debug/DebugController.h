@@ -14,8 +14,9 @@ class DebugController : public QZController {
 public:
     DebugController();
 
-    /// Opens or closes the debug menu, as its switch area does.
-    void SwitchPanelVisible();
+    /// Opens or closes the debug menu, as its switch area does. It makes no controller, so outside debug mode the
+    /// overlay stays hidden.
+    static void SwitchPanelVisible();
     /// Forgets every numbered debug action.
     void Dispose() override;
 

@@ -9,7 +9,8 @@ class DebugUtility {
 public:
     /// The console command "ChangeServer <login> <game>", which sets both server addresses.
     static void ReigsterCommand();
-    /// `ftpAddress` is the folder's address, to which the file name is appended. None of them is logged.
+    /// `ftpAddress` is the folder's address, to which the file name is appended. The user name and the password are
+    /// never logged; the address appears in the line that reports a finished upload.
     static void SetLogUploadInfo(std::string playerName, std::string ftpAddress, std::string userName,
                                  std::string password);
 };

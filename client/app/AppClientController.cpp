@@ -270,8 +270,7 @@ void AppDebugController::Init() {
         network->ReConnect(NetworkType::Main);
         UIOverlay::Instance().ShowCommonTips("断线重连", true, 2);
     });
-    actions.addAction(ACTION_TYPE::ACTION_SHOW_TEST_SETTING_DAILOG,
-                      [] { InstanceManager::GetController<DebugController>()->SwitchPanelVisible(); });
+    actions.addAction(ACTION_TYPE::ACTION_SHOW_TEST_SETTING_DAILOG, &DebugController::SwitchPanelVisible);
 
     // Each time the debug menu opens. The controller is still being made here, so the handlers find it by type.
     DebugCanvas::addOpenHandler([](DebugCanvas& canvas) { canvas.AddDebugButton("检查更新", [] {}); });

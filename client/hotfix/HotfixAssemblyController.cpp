@@ -34,6 +34,58 @@ private:
     const ResourceUtil::Handle handle_;
 };
 
+using Load = std::shared_ptr<const BytesLoad>;
+
+/// The loads of an assembly and of its symbols, which only debug builds and the editor read.
+struct AssemblyLoads {
+    AssemblyLoads(const std::string& hotfixAsmDllPath, const std::string& hotfixAsmPdbPath)
+        : assembly(std::make_shared<BytesLoad>(hotfixAsmDllPath)) {
+        const auto& application = engine::Application::Get();
+        if ((application.isDebugBuild || application.isEditor) && !hotfixAsmPdbPath.empty())
+            symbols = std::make_shared<BytesLoad>(hotfixAsmPdbPath);
+    }
+
+    Load assembly;
+    /// Null when none are read.
+    Load symbols;
+};
+
+/// The loads of metadata assets, by path. None in the editor, which has the metadata already.
+using MetadataLoads = std::vector<std::pair<std::string, Load>>;
+
+MetadataLoads RequestMetadata(const std::vector<std::string>& aotDllList) {
+    MetadataLoads loads;
+    if (engine::Application::Get().isEditor) return loads;
+    for (const std::string& path : aotDllList) loads.emplace_back(path, std::make_shared<BytesLoad>(path));
+    return loads;
+}
+
+Routine HandOverAssembly(std::shared_ptr<HotfixAssemblyController> controller, std::string hotfixAsmDllPath,
+                         AssemblyLoads loads, bool isMainDll) {
+    if (loads.symbols) co_yield loads.symbols->Wait();
+    co_yield loads.assembly->Wait();
+
+    const auto load = [&] {
+        controller->LoadAssembly(loads.assembly->Content(), loads.symbols ? loads.symbols->Content() : ByteView(),
+                                 isMainDll);
+    };
+    if (loads.assembly->Asset() && engine::Guarded(load)) co_return;
+    EventCenter::Trigger(HotfixAssemblyModel::HotFixAssemblyLoadedFail, hotfixAsmDllPath);
+    throw ModuleLoadException("无法加载dll：" + hotfixAsmDllPath);
+}
+
+Routine HandOverMetadata(std::shared_ptr<HotfixAssemblyController> controller, MetadataLoads loads) {
+    for (auto& [path, load] : loads) {
+        co_yield load->Wait();
+        if (load->Content().empty()) {
+            Log::Error("dll元数据不存在：" + path);
+        } else {
+            controller->LoadMetadataForAOTAssembly(load->Content());
+        }
+        load.reset();
+    }
+}
+
 }  // namespace
 
 HotfixAssemblyController::HotfixAssemblyController()
@@ -43,7 +95,7 @@ void HotfixAssemblyController::LoadAssemblies(bool /*forceLoad*/) {
     SystemManager::getInstance()->StartCoroutine(LoadMissingAssemblies(Shared(this)));
 }
 
-Routine HotfixAssemblyController::LoadMissingAssemblies(std::shared_ptr<HotfixAssemblyController> /*keepAlive*/) {
+Routine HotfixAssemblyController::LoadMissingAssemblies(std::shared_ptr<HotfixAssemblyController> keepAlive) {
     std::vector<HotFixAssemblyData> missing;
     for (const auto& [name, entry] : hotfixAsmModel->hotFixAssemblyData) {
         if (const Module* loaded = Module::Find(name)) {
@@ -54,40 +106,28 @@ Routine HotfixAssemblyController::LoadMissingAssemblies(std::shared_ptr<HotfixAs
     }
 
     EventCenter::Trigger(HotfixAssemblyModel::HotFixAssemblyLoadedStart);
-    for (const HotFixAssemblyData& entry : missing) {
-        co_yield LoadHotfixAssembly(entry.hotfixAsmDllPath, entry.hotfixAsmPdbPath, entry.isMain);
-        co_yield LoadMetaDlls(entry.aotMetaDllPaths);
+    // Every asset of the run is asked for at once, so that their loads overlap instead of taking their frames one
+    // after another. The bytes are still handed over one asset at a time, in loading order; what is left when one
+    // fails is let go with this routine.
+    std::vector<std::pair<AssemblyLoads, MetadataLoads>> loads;
+    for (const HotFixAssemblyData& entry : missing)
+        loads.emplace_back(AssemblyLoads(entry.hotfixAsmDllPath, entry.hotfixAsmPdbPath),
+                           RequestMetadata(entry.aotMetaDllPaths));
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        co_yield HandOverAssembly(keepAlive, missing[i].hotfixAsmDllPath, std::move(loads[i].first), missing[i].isMain);
+        co_yield HandOverMetadata(keepAlive, std::move(loads[i].second));
     }
     EventCenter::Trigger(HotfixAssemblyModel::HotFixAssemblyLoadedSuccess);
 }
 
 Routine HotfixAssemblyController::LoadHotfixAssembly(std::string hotfixAsmDllPath, std::string hotfixAsmPdbPath,
                                                      bool isMainDll) {
-    const BytesLoad assembly(hotfixAsmDllPath);
-    std::optional<BytesLoad> symbols;
-    const auto& application = engine::Application::Get();
-    if ((application.isDebugBuild || application.isEditor) && !hotfixAsmPdbPath.empty()) {
-        co_yield symbols.emplace(hotfixAsmPdbPath).Wait();
-    }
-    co_yield assembly.Wait();
-
-    const auto load = [&] { LoadAssembly(assembly.Content(), symbols ? symbols->Content() : ByteView(), isMainDll); };
-    if (assembly.Asset() && engine::Guarded(load)) co_return;
-    EventCenter::Trigger(HotfixAssemblyModel::HotFixAssemblyLoadedFail, hotfixAsmDllPath);
-    throw ModuleLoadException("无法加载dll：" + hotfixAsmDllPath);
+    co_yield HandOverAssembly(Shared(this), hotfixAsmDllPath, AssemblyLoads(hotfixAsmDllPath, hotfixAsmPdbPath),
+                              isMainDll);
 }
 
 Routine HotfixAssemblyController::LoadMetaDlls(std::vector<std::string> aotDllList) {
-    if (engine::Application::Get().isEditor) co_return;
-    for (const std::string& path : aotDllList) {
-        const BytesLoad metadata(path);
-        co_yield metadata.Wait();
-        if (metadata.Content().empty()) {
-            Log::Error("dll元数据不存在：" + path);
-        } else {
-            LoadMetadataForAOTAssembly(metadata.Content());
-        }
-    }
+    co_yield HandOverMetadata(Shared(this), RequestMetadata(aotDllList));
 }
 
 void HotfixAssemblyController::LoadAssembly(ByteView rawAssembly, ByteView /*rawSymbolStore*/, bool isMainDll) {

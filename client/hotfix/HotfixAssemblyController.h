@@ -43,7 +43,8 @@ class HotfixAssemblyController : public QZController {
 public:
     HotfixAssemblyController();
 
-    /// Starts loading those of the table that the process does not have yet.
+    /// Starts loading those of the table that the process does not have yet. Their assets are all asked for at once;
+    /// assemblies and metadata are still handed over one by one in loading order.
     void LoadAssemblies(bool forceLoad = false);
     /// Raises the failure event and throws when the asset is missing or does not load.
     Routine LoadHotfixAssembly(std::string hotfixAsmDllPath, std::string hotfixAsmPdbPath, bool isMainDll);

@@ -117,9 +117,7 @@ Ref<Text> ProfilerItemCanvasChecker::getTextComponent() {
 }
 
 void ProfilerItemCanvasChecker::Start() {
-    if (!tog_canvas) return;
-    tog_canvas->SetIsOnWithoutNotify(CanvasChecker::Shared().IsOn());
-    tog_canvas->onValueChanged.Add({this, &ProfilerItemCanvasChecker::OnToggle});
+    if (tog_canvas) tog_canvas->onValueChanged.Add({this, &ProfilerItemCanvasChecker::OnToggle});
 }
 
 void ProfilerItemCanvasChecker::OnToggle(bool on) {

@@ -2,10 +2,12 @@
 
 #include "client/config/ConfigModel.h"
 #include "client/update/AdditionAssetDownloadController.h"
+#include "frame/core/app/SystemManager.h"
 #include "frame/core/log/Log.h"
 #include "frame/core/model/InstanceManager.h"
 #include "sample/game/Edition.h"
 #include "sample/game/LoginMessages.h"
+#include "sample/game/widgets/WidgetsStage.h"
 
 namespace game {
 
@@ -71,6 +73,10 @@ void LoginView::OnGroupFinished(bool arrived) {
     // Over the title, at the top of the screen.
     ShowPicture("GroupPicture", std::string(kEdition.groupPicture), {0.5f, 1}, {192, 192},
                 [] { qz::Log::Info("[LoginView] showing the optional group {0}", kEdition.group); });
+}
+
+void LoginView::OnWidgets() {
+    qz::SystemManager::showStage(&qz::TypeOf<WidgetsStage>(), "WidgetsStage", false);
 }
 
 void LoginView::OnDestroy() {

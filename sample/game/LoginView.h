@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "frame/core/binding/BindControlEvent.h"
 #include "frame/net/game/NetworkController.h"
 #include "frame/ui/view/QZViewBehaviour.h"
 #include "widgets/image/UIImageBase.h"
@@ -20,6 +21,7 @@ public:
         type.Field("background", &LoginView::background, qz::BindObject("Background"));
         type.Field("version", &LoginView::version, qz::BindObject("Version"));
         type.Field("status", &LoginView::status, qz::BindObject("Status"));
+        type.Method("OnWidgets", &LoginView::OnWidgets, qz::BindButtonEvent("Widgets", false));
     }
 
     /// Whether the status line tells how the game server answered, or that there is none to ask, and the backdrop,
@@ -41,6 +43,8 @@ private:
     void ShowBackdrop(const std::string& path);
     void ShowGroup();
     void OnGroupFinished(bool arrived);
+    /// Goes to the widgets stage.
+    void OnWidgets();
     void OnConnected(qz::NetworkType type);
     void OnDisconnected(qz::NetworkType type);
     void Answer(std::string text);

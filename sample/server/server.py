@@ -21,6 +21,7 @@ import os
 import pathlib
 import re
 import signal
+import socket
 import ssl
 import subprocess
 import sys
@@ -176,8 +177,10 @@ class Cdn(http.server.BaseHTTPRequestHandler):
     def serve(self, send_body):
         name = self.path.split("?")[0].lstrip("/")
         file = self.find(name)
-        # One line per request, so that whoever runs the servers sees which packages the clients fetched.
-        print(f"cdn {self.command} {name}" + ("" if file else " not found"), flush=True)
+        # One line per request, so that whoever runs the servers sees which packages the clients fetched; written
+        # whole, as the CDN answers on several threads at once and print writes the line break apart.
+        sys.stdout.write(f"cdn {self.command} {name}" + ("" if file else " not found") + "\n")
+        sys.stdout.flush()
         if file is None:
             return self.fail(404)
         size = file.stat().st_size
@@ -244,6 +247,9 @@ class TlsServer(http.server.ThreadingHTTPServer):
         self.context = context
 
     def finish_request(self, request, client_address):
+        # An answer goes out in several writes: with Nagle's algorithm the later ones wait for the client's delayed
+        # acknowledgement of the first, some 40 ms on every request.
+        request.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, True)
         with self.context.wrap_socket(request, server_side=True) as connection:
             super().finish_request(connection, client_address)
 

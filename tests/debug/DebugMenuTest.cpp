@@ -26,6 +26,11 @@ using namespace engine;
 using DebugMenu = DebugOverlay;
 
 TEST_F(DebugMenu, OpensOnlyInDebugModeAndMakesItsItemsAfreshEachTime) {
+    // The client's setting action neither shows the overlay nor opens the menu outside debug mode.
+    DebugActionMgr::getInstance().getAction(ACTION_TYPE::ACTION_SHOW_TEST_SETTING_DAILOG)();
+    EXPECT_FALSE(canvas->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(model->IsShown);
+
     system->EnableProfiler(true);
     Step();
     TapSwitch();

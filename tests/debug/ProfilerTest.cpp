@@ -271,6 +271,27 @@ TEST_F(Profiler, UiCostGivesACameraItsOwnTargetBack) {
     EXPECT_TRUE(box->GetComponent<MeshRenderer>()->Enabled());
 }
 
+TEST_F(Profiler, RenderCostLeavesWhatWasOffOffAndTheCameraOnTheScreen) {
+    const Ref<MeshRenderer> off = GameObject::Create("Off")->AddComponent<MeshRenderer>();
+    off->mesh = Quad({-5, -5, 10, 10});
+    off->sharedMaterials = {material};
+    off->SetEnabled(false);
+    const Ref<Canvas> offCanvas =
+        AddToStage(R"({"RectTransform": {}, "Canvas": {"overrideSorting": true}})")->GetComponent<Canvas>();
+    offCanvas->SetEnabled(false);
+    const auto target = New<RenderTexture>(64, 64);
+    const Ref<MeshRenderer> boxRenderer = box->GetComponent<MeshRenderer>();
+
+    std::vector<double> results;
+    SceneProfiler::dumpRenders({{boxRenderer}, {off}}, target, 2, results);
+    EXPECT_EQ(results.size(), 2u);
+    EXPECT_FALSE(off->Enabled());
+    EXPECT_FALSE(offCanvas->Enabled());
+    EXPECT_TRUE(boxRenderer->Enabled());
+    EXPECT_TRUE(shown->GetCanvas()->Enabled());
+    EXPECT_FALSE(worldCamera->targetTexture);
+}
+
 TEST_F(Profiler, OnlyTheCanvasWhoseGraphicMovedBlinksAndGetsItsAlphaBack) {
     const Ref<GameObject> nested = AddToStage(R"({"RectTransform": {"sizeDelta": [100, 100]},
         "Canvas": {"overrideSorting": true}, "CanvasGroup": {"alpha": 0.5},

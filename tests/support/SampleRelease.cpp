@@ -101,6 +101,15 @@ std::string SampleRelease::Pack(const std::string& edition, const std::string& v
         add(Format("Assets/AllRes/HotFixDll/QZSlot.{0}.dll.bytes", name),
             modules + "qzslot-" + ToLower(Replace(name, ".", "-")) + ".so");
     }
+    if (edition == "v2") {
+        // Painted once for the whole release.
+        const std::string waves = state / "art/Waves.png";
+        if (!FileExists(waves)) {
+            CreateFolder(Path::Folder(waves));
+            RunProgram({"/usr/bin/python3", kSource + "/sample/art/waves.py", waves});
+        }
+        add("Assets/Game/Art/Waves.png", waves);
+    }
     for (const auto& [path, content] : extra) {
         const std::string file = state / ("sources/" + version + "/" + path);
         CreateFolder(Path::Folder(file));

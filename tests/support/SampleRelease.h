@@ -35,7 +35,8 @@ public:
     void RestartServers(const Json& changes);
 
     /// Packs the launcher's content and the sample's, with the game's code of `edition` ("v1" or "v2"), as the
-    /// resource version `version`. `extra` adds source files by their path. Returns the package's folder.
+    /// resource version `version`; the second edition's packages carry its backdrop picture, as the sample's own
+    /// scripts pack it. `extra` adds source files by their path. Returns the package's folder.
     std::string Pack(const std::string& edition, const std::string& version,
                      const std::map<std::string, Bytes>& extra = {});
     /// Runs the release tool with these arguments after its --out.

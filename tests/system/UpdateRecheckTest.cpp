@@ -50,7 +50,7 @@ TEST_F(UpdateRecheck, AReconnectTwelveHoursOnInstallsTheVersionPublishedMeanwhil
     EXPECT_THAT(run.requests, Each(Not(EndsWith(".zip"))));
     engine::Texture2D screen;
     screen.Import(ReadFile(state / "login.png"));
-    EXPECT_THAT(screen.GetPixel(20, 20), IsColor(kSecondBackground));
+    EXPECT_THAT(screen.GetPixel(20, screen.Height() - 20), IsColor(kSecondBackground)) << "top left";
 }
 
 }  // namespace

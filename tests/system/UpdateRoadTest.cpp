@@ -46,7 +46,7 @@ TEST_F(UpdateRoad, IncrementalPackagesBringThePlayerToTheNewVersionAndASecondSta
     ExpectInstalled(v1, v102);
     engine::Texture2D screen;
     screen.Import(ReadFile(state / "login.png"));
-    EXPECT_THAT(screen.GetPixel(20, 20), IsColor(kSecondBackground));
+    EXPECT_THAT(screen.GetPixel(20, screen.Height() - 20), IsColor(kSecondBackground)) << "top left";
 
     // Nothing is left to fetch: a start that asked for a package now would not get one.
     RemoveFolder(cdn + "/1.0.1");

@@ -250,7 +250,8 @@ Ref<GameObject> UICircularScrollView::GetPoolsObj() {
         cell = poolsObj.top();
         poolsObj.pop();
     }
-    if (!cell) cell = Instantiate(m_CellGameObject);
+    // A new copy starts where the template is, so that keeping its place below puts it in the content's plane.
+    if (!cell) cell = Instantiate(m_CellGameObject, nullptr, true);
     cell->GetTransform()->SetParent(m_ContentRectTrans, true);
     cell->GetTransform()->SetLocalScale(Vector3(1));
     cell->SetActive(true);

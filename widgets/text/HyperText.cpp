@@ -142,10 +142,10 @@ void HyperText::OnPopulateMesh(VertexHelper& mesh) {
     }
 }
 
-std::optional<Vector2> HyperText::LocalPoint(const PointerEventData& event) const {
+std::optional<Vector2> HyperText::LocalPoint(Vector2 screenPoint) const {
     const Ref<Canvas> canvas = GetCanvas();
     const bool overlay = !canvas || canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(*GetRectTransform(), event.position,
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(*GetRectTransform(), screenPoint,
                                                                     overlay ? nullptr : canvas->WorldCamera());
 }
 
@@ -153,8 +153,9 @@ void HyperText::OnPointerDown(PointerEventData& event) {
     if (_pointDown && _focused) Display(_originalText);
     _pointDown.reset();
     _focused = false;
-    const std::optional<Vector2> point = LocalPoint(event);
+    const std::optional<Vector2> point = LocalPoint(event.position);
     if (!point) return;
+    _pressPoint = *point;
     float nearest = kNowhere;
     for (int i = 0; i < CountOf(_infoList); ++i) {
         const float distance = _infoList[i].Distance(*point, Border);
@@ -177,8 +178,13 @@ void HyperText::OnBeginDrag(PointerEventData& event) {
 
 void HyperText::OnDrag(PointerEventData& event) {
     if (_pointDown) {
-        const std::optional<Vector2> point = LocalPoint(event);
-        SetFocus(point && _infoList[*_pointDown].Distance(*point, Border) < kNowhere);
+        // The finger's way since the press counts, not where the text lies now: a scroll view that the drag moves
+        // carries the link along under the finger, which has nonetheless left it.
+        const std::optional<Vector2> now = LocalPoint(event.position);
+        const std::optional<Vector2> pressed = LocalPoint(event.pressPosition);
+        const bool near =
+            now && pressed && _infoList[*_pointDown].Distance(_pressPoint + *now - *pressed, Border) < kNowhere;
+        SetFocus(near);
     }
     if (Scroll) Scroll->OnDrag(event);
 }

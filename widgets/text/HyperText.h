@@ -95,7 +95,7 @@ private:
         int start;
     };
 
-    std::optional<engine::Vector2> LocalPoint(const engine::PointerEventData& event) const;
+    std::optional<engine::Vector2> LocalPoint(engine::Vector2 screenPoint) const;
     /// Shows one of the two texts, keeping `_focused`.
     void Display(const std::string& text);
 
@@ -103,6 +103,8 @@ private:
     std::vector<Shown> shown_;
     /// An index into `_infoList`.
     std::optional<int> _pointDown;
+    /// Where, on the text as it lay then, the press was.
+    engine::Vector2 _pressPoint{0};
     std::string _originalText;
     std::string _highlightText;
     bool _focused = false;

@@ -94,6 +94,7 @@ TEST_F(Circles, OnlyDrawnPointsAreHit) {
     EXPECT_TRUE(HitsAt(circle, 90, 45));
     EXPECT_FALSE(HitsAt(circle, 171, 45));
     EXPECT_FALSE(HitsAt(circle, 90, 20));
+    EXPECT_FALSE(HitsAt(circle, 90, 7)) << "between the chords of the two rims";
 
     // Without a sprite every point counts.
     circle->SetSprite(nullptr);

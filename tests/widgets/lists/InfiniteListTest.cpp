@@ -74,14 +74,41 @@ protected:
         return shown;
     }
 
-    /// Flings the list toward its end (a positive way) or start until it stops moving.
-    void Fling(const Ref<InfiniteList>& list, float way) {
+    /// Flings the list toward its end (a positive way) or start until it stops moving. With `checkView`, each frame
+    /// is checked with CheckView, which asks that the page and buffer lines cover the view.
+    void Fling(const Ref<InfiniteList>& list, float way, bool checkView = false) {
         const bool across = list->direction == InfiniteList::Direction::Horizontal;
+        const std::size_t cells = list->GetListItemGroup().size();
         for (int i = 0; i < 20; ++i) {
             const float before = list->DirectionPos();
             user.Drag(list, across ? Vector2(-way, 0) : Vector2(0, way), 3);
-            StepFor(3);
+            for (int frame = 0; frame < 150; ++frame) {
+                Step();
+                if (checkView) CheckView(list);
+                ASSERT_EQ(list->GetListItemGroup().size(), cells);
+            }
             if (std::abs(list->DirectionPos() - before) < 1) return;
+        }
+    }
+
+    /// Every entry of the lines that the view shows has a cell, and every cell shows its entry in its place.
+    static void CheckView(const Ref<InfiniteList>& list) {
+        const std::vector<int> shown = CheckCells(list);
+        const bool across = list->direction == InfiniteList::Direction::Horizontal;
+        const float cell = across ? list->CellRect().x : list->CellRect().y;
+        const float step = cell + (across ? list->m_ItemSpacing.x : list->m_ItemSpacing.y);
+        // How far the list was scrolled when it last placed its cells, from the start of its first line. The scroll
+        // view moves the content later in the frame, and the cells follow in the next; the buffer lines cover that.
+        const float scrolled = std::max(across ? -list->m_PrevDirectionPos : list->m_PrevDirectionPos, 0.f);
+        const float top = scrolled - (across ? 0 : list->paddingTop);
+        const Rect view = list->GetComponent<RectTransform>()->GetRect();
+        const float bottom = top + (across ? view.width : view.height);
+        const int perLine = list->PageScale();
+        for (int line = std::max(static_cast<int>(top / step), 0); line * step < bottom; ++line) {
+            if (line * step + cell <= top) continue;
+            for (int entry = line * perLine; entry < (line + 1) * perLine && entry < list->Datas()->Count(); ++entry) {
+                ASSERT_THAT(shown, ::testing::Contains(entry)) << "at " << list->m_PrevDirectionPos;
+            }
         }
     }
 };
@@ -130,8 +157,8 @@ TEST_F(InfiniteListTest, LongSpacedListScrollsToItsLastEntryAndBackWithTheSameCe
         data->AddRange(std::vector{1000, 1001, 1002, 1003});
         list->ResetContentSize(count);
     };
-    Fling(list, 500);
-    Fling(list, 500);
+    Fling(list, 500, true);
+    Fling(list, 500, true);
     EXPECT_GT(ends, 0);
     const std::vector<int> atEnd = CheckCells(list);
     EXPECT_THAT(atEnd, ::testing::Contains(1003));
@@ -139,8 +166,8 @@ TEST_F(InfiniteListTest, LongSpacedListScrollsToItsLastEntryAndBackWithTheSameCe
     EXPECT_EQ(list->GetListItemGroup().size(), cells.size());
     EXPECT_THAT(list->GetListItemGroup(), ::testing::UnorderedElementsAreArray(cells));
 
-    Fling(list, -500);
-    Fling(list, -500);
+    Fling(list, -500, true);
+    Fling(list, -500, true);
     EXPECT_NEAR(list->DirectionPos(), 0, 1);
     EXPECT_THAT(CheckCells(list), ::testing::IsSupersetOf({0, 1, 2, 11}));
     EXPECT_THAT(list->GetListItemGroup(), ::testing::UnorderedElementsAreArray(cells));
@@ -258,9 +285,11 @@ TEST_F(InfiniteListTest, CellsClickOnShortDragsAndPressLongWithoutAClick) {
     list->Data(Numbers(100));
     Step();
     const auto cell = list->GetListItemGroup()[4];
-    for (const auto& [way, clicks] : {std::pair{8.f, 1}, {14.f, 1}, {40.f, 0}}) {
+    // A drag starts 10 pixels from the press, and on a 720 by 1280 screen it may go on for 1/72 of the height, some
+    // 18 pixels, and still click. The finger moves a little in each frame.
+    for (const auto& [way, clicks] : {std::pair{8.f, 1}, {10.f, 1}, {14.f, 1}, {30.f, 0}, {40.f, 0}}) {
         const float before = list->DirectionPos();
-        user.Drag(cell, {0, way}, 2);
+        user.Drag(cell, {0, way}, 6);
         StepFor(1);
         EXPECT_EQ(std::ranges::count(heard, "click 4"), clicks) << way;
         if (clicks == 0) EXPECT_GT(list->DirectionPos() - before, way / 2);

@@ -13,12 +13,12 @@ using test::MakeObject;
 using ::testing::ElementsAre;
 
 /// A 300 by 400 view whose content is anchored at its top-left corner, over 100 by 50 cells anchored at the
-/// content's lower left, 10 apart.
+/// content's lower left, 10 apart. The view stands in front of the canvas, as on a canvas drawn by a camera.
 class Circular : public test::FrameworkTest {
 protected:
     void Make(std::string_view direction, int row) {
         const auto root = MakeObject(Format(R"({{"Canvas": {{}}, "GraphicRaycaster": {{}}, "children": {{"View": {{
-            "RectTransform": {{"sizeDelta": [300, 400]}}, "Image": {{}},
+            "RectTransform": {{"sizeDelta": [300, 400], "localPosition": [0, 0, -40]}}, "Image": {{}},
             "ScrollRect": {{"content": "Content", "horizontal": {0}, "vertical": {1}, "inertia": false,
                            "movementType": "Unrestricted"}},
             "UICircularScrollView": {{"m_Direction": "{2}", "m_Row": {3}, "m_Spacing": 10,
@@ -44,6 +44,8 @@ protected:
             EXPECT_TRUE(info.obj->ActiveSelf()) << i;
             EXPECT_EQ(info.obj->Name(), ToText(i));
             EXPECT_EQ(info.obj->GetTransform()->AsRect()->AnchoredPosition(), Vector2(info.pos)) << i;
+            // In the content's plane, where the template is, and so drawn with it.
+            EXPECT_FLOAT_EQ(info.obj->GetTransform()->LocalPosition().z, 0) << i;
         }
         EXPECT_EQ(shown, list->GetTransform()->Find("Content")->ChildCount() - Pooled());
     }

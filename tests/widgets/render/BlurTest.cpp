@@ -70,6 +70,32 @@ TEST_F(BlurTest, ADrivenBlurGivesBackTheCanvasesAndTheCameraThatItBorrowed) {
     EXPECT_TRUE(panel->ActiveSelf());
 }
 
+TEST_F(BlurTest, ADrivenBlurLeavesItsObjectAndTheCanvasesSwitchedAsTheyWere) {
+    const Ref<GameObject> panel = AddToStage(R"({"RectTransform": {}, "Canvas": {"sortingOrder": 5}})");
+    const Ref<Canvas> off =
+        AddToStage(R"({"RectTransform": {}, "Canvas": {"overrideSorting": true, "sortingOrder": 9}})")
+            ->GetComponent<Canvas>();
+    off->SetEnabled(false);
+    panel->AddComponent<BlurBackground>()->GetCurRenderTexture();
+    const auto driver = panel->AddComponent<BlurBGBehaviour>();
+    Step(2);
+    ASSERT_TRUE(driver->blurBG->isBlurred);
+    EXPECT_FALSE(off->Enabled());
+
+    // Asked for a capture while it is switched off, it stays off.
+    panel->SetActive(false);
+    driver->BlurBG();
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(off->Enabled());
+
+    // Its BlurBackground gone, it draws nothing and stays on.
+    panel->SetActive(true);
+    DestroyImmediate(driver->blurBG);
+    Step(2);
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_TRUE(driver->Enabled());
+}
+
 TEST_F(BlurTest, AFrostedRectangleWithoutACanvasCameraTakesNoPicture) {
     const Ref<GameObject> glass = MakeObject(
         R"({"RectTransform": {}, "Canvas": {"renderMode": "ScreenSpaceCamera"}, "children": {"Glass": {"RectTransform": {}}}})");

@@ -153,9 +153,12 @@ TEST_F(SpriteTexts, ANumberCountsUpAfterItsDelay) {
     struct Case {
         std::string value;
         float duration;
+        /// At the first frame that counts, which takes no time.
+        std::string atStart;
         std::string afterOneSecond;
     };
-    const Case cases[] = {{"100", 2, "50"}, {"100", 0, "100"}, {"100", -1, "100"}, {"abc", 2, "abc"}};
+    const Case cases[] = {
+        {"100", 2, "0", "50"}, {"100", 0, "100", "100"}, {"100", -1, "100", "100"}, {"abc", 2, "abc", "abc"}};
     for (const Case& each : cases) {
         const auto row =
             AddRow(Format(R"(, "value": "{0}"}}, "ImageTextNumScrollAni": {{"delay": 0.5, "duration": {1})", each.value,
@@ -164,8 +167,13 @@ TEST_F(SpriteTexts, ANumberCountsUpAfterItsDelay) {
         const auto group = row->GetComponent<CanvasGroup>();
         ASSERT_TRUE(group) << each.value;
         EXPECT_EQ(group->Alpha(), 0);
-        StepFor(0.5);
-        EXPECT_FALSE(row->GetComponent<CanvasGroup>());
+        // Shown again once its delay is over, at the frame after which no time passes.
+        StepFor(0.4);
+        EXPECT_TRUE(row->GetComponent<CanvasGroup>());
+        for (int frame = 0; frame < 12 && row->GetComponent<CanvasGroup>(); ++frame) Step();
+        ASSERT_FALSE(row->GetComponent<CanvasGroup>());
+        Step(1, 0);
+        EXPECT_EQ(row->value, each.atStart) << each.value << " over " << each.duration;
         StepFor(1);
         EXPECT_EQ(row->value, each.afterOneSecond) << each.value << " over " << each.duration;
         StepFor(1.5);

@@ -128,8 +128,9 @@ TEST_F(TextScreen, AHyperTextLinkPressedAndDraggedAwayReportsNothingAndScrolls) 
 
     const auto scroll = Find<ScrollRect>("HyperScroll");
     const Vector2 before = scroll->content->AnchoredPosition();
+    // In steps of a finger, so that the text moves along under it from the drag's first step on.
     user.Press(daily);
-    user.MoveBy({0, 100}, 5);
+    user.MoveBy({0, 100}, 25);
     EXPECT_EQ(hyper->ShownText().find("#661709FF"), std::string::npos) << "the highlight goes with the finger";
     user.Release();
     EXPECT_EQ(heard.size(), 2u);

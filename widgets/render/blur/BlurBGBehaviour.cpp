@@ -28,15 +28,18 @@ void BlurBGBehaviour::Update() {
 }
 
 void BlurBGBehaviour::BlurBG() {
+    // Without its BlurBackground there is nothing to draw into.
+    if (!blurBG) return;
     const Ref<GameObject> object = GetGameObject();
-    object->SetActive(false);
     canvasCache.clear();
-    // Each camera is drawn as the component's own, which Show and Hide must find unchanged afterwards.
-    const ScopeExit restore([&, ownCamera = blurBG->targetCameraObj] {
+    // The object, the canvases that are switched off for the capture and the component's own camera, which Show and
+    // Hide must find unchanged, all end as they were, also when a capture fails.
+    const ScopeExit restore([&, wasActive = object->ActiveSelf(), ownCamera = blurBG->targetCameraObj] {
         EnableCachedCanvases(true);
         if (blurBG) blurBG->targetCameraObj = ownCamera;
-        if (object) object->SetActive(true);
+        if (object) object->SetActive(wasActive);
     });
+    object->SetActive(false);
 
     const Ref<Canvas> canvas = blur::CanvasOf(*this);
     const Ref<Camera> canvasCamera = blur::RequireCanvasCamera(canvas);
@@ -44,6 +47,7 @@ void BlurBGBehaviour::BlurBG() {
     for (const Ref<Camera>& camera : Camera::All()) {
         if (camera && camera->depth < canvasCamera->depth) Render(camera);
     }
+    // Only canvases that are on are taken, so that each is switched on again afterwards.
     blur::CollectCanvasesFrom(*canvas, canvasCache);
     EnableCachedCanvases(false);
     Render(canvasCamera);

@@ -1,0 +1,43 @@
+#include "sample/game/widgets/SampleCells.h"
+
+#include "engine/ui/text/Text.h"
+#include "runtime/text/Format.h"
+#include "sample/game/widgets/ListsSamples.h"
+#include "widgets/lists/ListItemBehaviour.h"
+
+namespace game {
+
+using qz::Ref;
+
+void SetLabel(const Ref<qz::engine::GameObject>& object, std::string text) {
+    object->GetComponentInChildren<qz::engine::Text>(true)->SetText(std::move(text));
+}
+
+const std::string& LabelOf(const Ref<qz::engine::GameObject>& object) {
+    return object->GetComponentInChildren<qz::engine::Text>(true)->GetText();
+}
+
+void SampleCell::UpdateItem(int /*index*/, const Ref<qz::engine::GameObject>& cell, const qz::Value& data,
+                            const Ref<qz::engine::ScrollRect>& list) {
+    entry = data.As<int>();
+    RefreshItemUI();
+    // Drags on a cell scroll the grid; a tap names the entry that the cell shows at that moment.
+    const Ref<qz::ListItemBehaviour> item = cell->GetComponent<qz::ListItemBehaviour>();
+    if (!item) return;
+    item->ScrollRect = list;
+    const Ref<ListsSamples> screen = GetComponentInParent<ListsSamples>();
+    item->OnItemPointerClick = {this, [this, screen](qz::engine::PointerEventData&) {
+                                    if (screen) screen->Pick(qz::Format("Grid entry {0}", entry));
+                                }};
+}
+
+void SampleCell::RefreshItemUI() {
+    SetLabel(GetGameObject(), qz::ToText(entry));
+}
+
+void SampleRow::Init(int index, const qz::Value& itemData, const Ref<qz::UnlimitedList>& list) {
+    UnlimitedItem::Init(index, itemData, list);
+    SetLabel(GetGameObject(), qz::Format("Row {0}, {1} high", index + 1, itemData.As<int>()));
+}
+
+}  // namespace game

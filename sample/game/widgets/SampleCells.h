@@ -1,0 +1,33 @@
+#pragma once
+
+#include "widgets/lists/InfiniteList.h"
+#include "widgets/lists/UnlimitedList.h"
+
+namespace game {
+
+/// A cell of the sample's recycled grid: shows its entry, a number, and reports taps on it to the screen.
+class SampleCell : public qz::engine::Script, public qz::IInfiniteListItem {
+    QZ_TYPE(SampleCell, qz::engine::Script, "Game.Hotfix.SampleCell", qz::IInfiniteListItem)
+
+public:
+    void UpdateItem(int index, const qz::Ref<qz::engine::GameObject>& cell, const qz::Value& data,
+                    const qz::Ref<qz::engine::ScrollRect>& list) override;
+    void RefreshItemUI() override;
+
+    /// The entry shown; -1 before the first.
+    int entry = -1;
+};
+
+/// A row of the sample's list of rows: its entry is its height, and it says so.
+class SampleRow : public qz::UnlimitedItem {
+    QZ_TYPE(SampleRow, qz::UnlimitedItem, "Game.Hotfix.SampleRow")
+
+public:
+    void Init(int index, const qz::Value& itemData, const qz::Ref<qz::UnlimitedList>& list) override;
+};
+
+/// The text of the first label under the object, hidden ones included.
+void SetLabel(const qz::Ref<qz::engine::GameObject>& object, std::string text);
+const std::string& LabelOf(const qz::Ref<qz::engine::GameObject>& object);
+
+}  // namespace game

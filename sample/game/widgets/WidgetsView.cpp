@@ -1,0 +1,61 @@
+#include "sample/game/widgets/WidgetsView.h"
+
+#include "frame/core/app/SystemManager.h"
+#include "frame/core/log/Log.h"
+#include "sample/game/LoginStage.h"
+
+namespace game {
+
+using qz::Ref;
+using qz::engine::GameObject;
+
+void WidgetsView::Start() {
+    QZViewBehaviour::Start();
+    for (const WidgetScreen& each : kWidgetScreens) {
+        const Ref<qz::MenuItem> item = tabs->AddMenuItem(tab);
+        item->GetComponentInChildren<qz::engine::Text>(true)->SetText(std::string(each.label));
+    }
+    tabs->onClickItem += {this, &WidgetsView::OnSelect};
+    // Collecting the items reports the first as selected, which shows its screen.
+    tabs->Init();
+}
+
+void WidgetsView::OnBack() {
+    qz::SystemManager::showStage(&qz::TypeOf<LoginStage>(), "LoginStage", false);
+}
+
+void WidgetsView::OnSelect(qz::TabMenu& menu, const Ref<qz::MenuItem>& current, const Ref<qz::MenuItem>& previous) {
+    for (const Ref<qz::MenuItem>& item : {previous, current}) {
+        if (item) item->GetTransform()->Find("Mark")->GetGameObject()->SetActive(item == current);
+    }
+    ShowScreen(menu.SelectIndex);
+}
+
+void WidgetsView::ShowScreen(int index) {
+    if (screen) qz::engine::Destroy(screen);
+    screen = nullptr;
+    settled = false;
+    wanted = index;
+    if (templates[index]) return Place(index, templates[index]);
+    const std::string path(kWidgetScreens[index].path);
+    // A screen that arrives after another tab was chosen is not shown.
+    LoadAsset<GameObject>(path, {this, [this, index, path](const Ref<GameObject>& loaded) {
+                                     if (index != wanted) return;
+                                     if (!loaded) {
+                                         qz::Log::Error("[WidgetsView] the screen {0} did not load", path);
+                                         settled = true;
+                                         return;
+                                     }
+                                     Place(index, loaded);
+                                 }});
+}
+
+void WidgetsView::Place(int index, const Ref<GameObject>& screenTemplate) {
+    templates[index] = screenTemplate;
+    screen = qz::engine::Instantiate(screenTemplate, screenArea);
+    const std::string_view path = kWidgetScreens[index].path;
+    screen->SetName(std::string(path.substr(path.rfind('/') + 1)));
+    settled = true;
+}
+
+}  // namespace game

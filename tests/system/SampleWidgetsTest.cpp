@@ -1,0 +1,263 @@
+#include "client/config/ConfigModel.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/text/Text.h"
+#include "frame/core/model/InstanceManager.h"
+#include "frame/ui/stage/StageRunner.h"
+#include "runtime/text/Format.h"
+#include "runtime/text/Text.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Screenshot.h"
+#include "tests/system/SampleGame.h"
+#include "widgets/lists/InfiniteList.h"
+#include "widgets/lists/List.h"
+#include "widgets/lists/TableGroup.h"
+#include "widgets/lists/UICircularScrollView.h"
+#include "widgets/lists/UnlimitedList.h"
+#include "widgets/lists/recycling/LoopScrollCtrl.h"
+#include "widgets/tabs/TabMenu.h"
+
+namespace qz::test {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+/// The widgets stage of the first build, reached from the login stage through its button, with a game server to
+/// greet the player at the login stage.
+class SampleWidgets : public SampleGameTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.WaitForOutput("\n")) << server.Output();
+        StartWith(kBuilds[0]);
+        InstanceManager::GetModel<ConfigModel>()->socketUrl =
+            "ws://127.0.0.1:" + Split(Trim(server.Output()), " ").back() + "/";
+        ASSERT_THAT(LoadCode(), ElementsAre("Success"));
+        ASSERT_TRUE(EnterStage(*this, *Type::Find("Game.Hotfix.LoginStage")));
+        ASSERT_TRUE(Reach("Widgets", "Game.Hotfix.WidgetsStage"));
+        tabs = GameObject::Find("Tabs")->GetComponent<TabMenu>();
+        ASSERT_TRUE(tabs);
+    }
+
+    /// Taps the button and runs frames until the stage of that class has entered.
+    [[nodiscard]] bool Reach(const char* button, const char* stageClass) {
+        // The transition's own hook, which lets the picture of the old stage go, is kept.
+        const StageCallback hook = runner->StageEnterCallBack;
+        Ref<IStage> entered;
+        runner->StageEnterCallBack = [&entered, hook](const Ref<IStage>& stage) {
+            if (hook) hook(stage);
+            entered = stage;
+        };
+        user.Tap(GameObject::Find(button));
+        const bool reached = StepUntil([&] { return !entered.IsNone(); });
+        runner->StageEnterCallBack = hook;
+        return reached && Cast<BaseStage>(entered)->GetType().FullName() == stageClass;
+    }
+
+    /// Taps the screen's tab and runs frames until its copy shows. Gives the copy.
+    Ref<GameObject> Open(const std::string& label) {
+        for (const Ref<MenuItem>& item : tabs->Items()) {
+            if (item->GetComponentInChildren<Text>()->GetText() == label) user.Tap(item);
+        }
+        Ref<GameObject> screen;
+        EXPECT_TRUE(StepUntil([&] { return bool(screen = Screen(label + "Screen")); })) << label;
+        Step();
+        return screen;
+    }
+    /// The copy of the screen of that template that shows, or none.
+    static Ref<GameObject> Screen(const std::string& name) {
+        const Ref<Transform> screen = GameObject::Find("ScreenArea")->GetTransform()->Find(name);
+        return screen && screen->GetGameObject()->ActiveInHierarchy() ? screen->GetGameObject() : nullptr;
+    }
+
+    /// The texts of the labels of a component's shown cells, in the order given.
+    static std::vector<std::string> Labels(const std::vector<Ref<GameObject>>& cells) {
+        std::vector<std::string> labels;
+        for (const Ref<GameObject>& cell : cells) {
+            if (cell->ActiveInHierarchy()) labels.push_back(cell->GetComponentInChildren<Text>()->GetText());
+        }
+        return labels;
+    }
+    static std::string TextOf(const Ref<GameObject>& screen, const char* path) {
+        return screen->GetTransform()->Find(path)->GetComponent<engine::Text>()->GetText();
+    }
+
+    /// Once a second has passed for what loads or glides, saves the screen where the folder in QZ_SHOT_DIR is,
+    /// when it is set.
+    void Shoot(const std::string& name) {
+        const char* folder = std::getenv("QZ_SHOT_DIR");
+        if (!folder) return;
+        StepFor(1);
+        Screenshot(std::string(folder) + "/" + name + ".png");
+    }
+
+    ChildProcess server{{"/usr/bin/python3", QZ_SOURCE_DIR "/tests/system/login_server_peer.py"}};
+    Ref<TabMenu> tabs;
+};
+
+TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
+    std::vector<std::string> labels;
+    for (const Ref<MenuItem>& item : tabs->Items()) labels.push_back(item->GetComponentInChildren<Text>()->GetText());
+    EXPECT_THAT(labels, ElementsAre("Lists", "Carousels", "Tabs", "Image", "Text", "Render"));
+    // The first screen shows at once; each tab replaces it with its own.
+    EXPECT_TRUE(Screen("ListsScreen"));
+    Shoot("widgets-lists");
+    for (const auto& [label, shot] : {std::pair{"Carousels", "widgets-carousels"},
+                                      {"Tabs", "widgets-tabs"},
+                                      {"Image", "widgets-image"},
+                                      {"Text", "widgets-text"},
+                                      {"Render", "widgets-render"},
+                                      {"Lists", ""}}) {
+        const Ref<GameObject> screen = Open(label);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(GameObject::Find("ScreenArea")->GetTransform()->ChildCount(), 1) << label;
+        if (*shot) Shoot(shot);
+    }
+    ASSERT_TRUE(Reach("Back", "Game.Hotfix.LoginStage"));
+    // The login stage connects again, and enters once the server has greeted the player anew.
+    EXPECT_EQ(Label("Status")->GetText(), "Hello, guest!");
+    Shoot("widgets-back-at-login");
+}
+
+TEST_F(SampleWidgets, ListsScreenShowsItsEntriesAndWhatWasTapped) {
+    const Ref<GameObject> screen = Screen("ListsScreen");
+    ASSERT_TRUE(screen);
+    const auto grid = screen->GetComponentInChildren<InfiniteList>();
+    EXPECT_EQ(grid->Datas()->Count(), 1000);
+    std::vector<Ref<GameObject>> cells;
+    for (const auto& cell : grid->GetListItemGroup()) cells.push_back(cell->GetGameObject());
+    EXPECT_THAT(Labels(cells), testing::ElementsAreArray(
+                                   {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}));
+    user.Tap(cells[4]);
+    EXPECT_EQ(TextOf(screen, "Picked"), "Grid entry 5");
+
+    const auto rows = screen->GetComponentInChildren<UnlimitedList>();
+    ASSERT_FALSE(rows->ShownItems().empty());
+    EXPECT_EQ(rows->ShownItems()[0]->GetComponentInChildren<engine::Text>()->GetText(), "Row 1, 50 high");
+    EXPECT_FLOAT_EQ(rows->ShownItems()[1]->Position(), -58);
+
+    // The plain grid has loaded one step more than it started with, and a tap on an item names it.
+    const auto plain = screen->GetComponentInChildren<List>();
+    EXPECT_EQ(plain->GetListItemCount(), 30);
+    user.Tap(plain->GetListItemByIndex(3));
+    EXPECT_EQ(TextOf(screen, "Picked"), "Plain item 4");
+
+    const auto circle = screen->GetComponentInChildren<UICircularScrollView>();
+    EXPECT_EQ(CountOf(circle->CellInfos()), 200);
+    EXPECT_EQ(circle->MinIndex(), 0);
+    EXPECT_EQ(circle->CellInfos()[4].obj->GetComponentInChildren<engine::Text>()->GetText(), "5");
+    EXPECT_FALSE(screen->GetTransform()->Find("CircleFirst")->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(screen->GetTransform()->Find("CircleEnd")->GetGameObject()->ActiveSelf());
+
+    // A drag on the strip ends with the card nearest its middle glided there, and named.
+    const auto strip = screen->GetComponentInChildren<LoopScrollCtrl>()->LoopScroll();
+    user.Drag(strip, {-300, 0}, 5);
+    StepFor(2);
+    const std::string centred = TextOf(screen, "Picked");
+    ASSERT_TRUE(centred.starts_with("Centred card ")) << centred;
+    const int card = std::stoi(centred.substr(13));
+    EXPECT_GT(card, 2);
+    const auto bounds = strip->GetItemBounds(card - 1);
+    ASSERT_TRUE(bounds);
+    EXPECT_NEAR(bounds->Center().x, strip->ViewRect()->GetRect().Center().x, 0.5);
+}
+
+TEST_F(SampleWidgets, GridIsFlungToItsEndWhereItLoadsMoreAndBack) {
+    const auto grid = Screen("ListsScreen")->GetComponentInChildren<InfiniteList>();
+    const auto cells = grid->GetListItemGroup();
+    const auto fling = [&](float way) {
+        for (int i = 0; i < 40; ++i) {
+            const float before = grid->DirectionPos();
+            user.Drag(grid, {0, way}, 3);
+            StepFor(2);
+            if (std::abs(grid->DirectionPos() - before) < 1) return;
+        }
+    };
+    const auto shown = [&] {
+        std::vector<int> entries;
+        for (const auto& cell : grid->GetListItemGroup()) {
+            if (!cell->GetGameObject()->ActiveSelf()) continue;
+            const int entry = std::stoi(cell->GetComponentInChildren<engine::Text>()->GetText());
+            entries.push_back(entry);
+        }
+        return entries;
+    };
+    fling(600);
+    fling(600);
+    // Each arrival at the end appended a line of entries, up to the most that the feed gives.
+    EXPECT_GT(grid->Datas()->Count(), 1000);
+    EXPECT_THAT(shown(), testing::Contains(grid->Datas()->Count()));
+    EXPECT_THAT(grid->GetListItemGroup(), testing::UnorderedElementsAreArray(cells));
+    fling(-600);
+    fling(-600);
+    EXPECT_THAT(shown(), testing::IsSupersetOf({1, 2, 3, 4}));
+    EXPECT_THAT(grid->GetListItemGroup(), testing::UnorderedElementsAreArray(cells));
+}
+
+TEST_F(SampleWidgets, CarouselsScreenTurnsItsGalleriesAndNamesTheirMiddles) {
+    const Ref<GameObject> screen = Open("Carousels");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(TextOf(screen, "GalleryCaption"), "Picture 1 of 6");
+    user.Tap(screen->GetTransform()->Find("GalleryNext")->GetGameObject());
+    StepFor(0.5);
+    EXPECT_EQ(TextOf(screen, "GalleryCaption"), "Picture 2 of 6");
+    // Left alone, it turns on by itself.
+    StepFor(5.5);
+    EXPECT_EQ(TextOf(screen, "GalleryCaption"), "Picture 3 of 6");
+
+    EXPECT_EQ(TextOf(screen, "CarouselCaption"), "In the middle: card 3");
+    // A drag of one slot to the left brings the next card to the middle.
+    user.Drag(screen->GetTransform()->Find("Carousel")->GetGameObject(), {-140, 0}, 5);
+    StepFor(0.5);
+    EXPECT_EQ(TextOf(screen, "CarouselCaption"), "In the middle: card 4");
+
+    EXPECT_EQ(TextOf(screen, "CurveCaption"), "In the middle: item 3");
+    user.Tap(screen->GetTransform()->Find("CurveRight")->GetGameObject());
+    StepFor(0.5);
+    EXPECT_EQ(TextOf(screen, "CurveCaption"), "In the middle: item 4");
+    user.Tap(screen->GetTransform()->Find("Curve/Item1")->GetGameObject());
+    StepFor(0.5);
+    EXPECT_EQ(TextOf(screen, "CurveCaption"), "In the middle: item 1");
+}
+
+TEST_F(SampleWidgets, TabsScreenShowsThePanelPageAndTableOfWhatIsSelected) {
+    const Ref<GameObject> screen = Open("Tabs");
+    ASSERT_TRUE(screen);
+    const auto find = [&](const char* path) { return screen->GetTransform()->Find(path)->GetGameObject(); };
+    EXPECT_EQ(TextOf(screen, "TabCaption"), "Showing Inbox");
+    EXPECT_EQ(TextOf(screen, "Tab/Toggles/Toggle2/TextOn-Name"), "Friends");
+    EXPECT_TRUE(find("Tab/Toggles/Toggle2/RedPoint")->ActiveSelf());
+    EXPECT_FALSE(find("Tab/Toggles/Toggle1/RedPoint")->ActiveSelf());
+    user.Tap(find("Tab/Toggles/Toggle2"));
+    EXPECT_EQ(TextOf(screen, "TabCaption"), "Showing Friends");
+    EXPECT_FALSE(find("Tab/Panels/Panel1")->ActiveSelf());
+    EXPECT_TRUE(find("Tab/Panels/Panel2")->ActiveSelf());
+
+    EXPECT_EQ(TextOf(screen, "StripCaption"), "Button 1 is selected");
+    user.Tap(find("Strip/Button3"));
+    EXPECT_EQ(TextOf(screen, "StripCaption"), "Button 3 is selected");
+    EXPECT_TRUE(find("Strip/Page3")->ActiveSelf());
+    EXPECT_FALSE(find("Strip/Page1")->ActiveSelf());
+
+    const auto table = screen->GetComponentInChildren<TableGroup>();
+    ASSERT_TRUE(StepUntil([&] { return TextOf(screen, "PagesCaption") == "Page 1 of 10"; }));
+    const auto showing = [&] {
+        std::vector<int> pages;
+        for (const auto& child : table->GetTransform()->Children()) {
+            if (child->GetGameObject()->ActiveSelf()) pages.push_back(child->GetComponent<TablePage>()->GetPageIndex());
+        }
+        return pages;
+    };
+    EXPECT_THAT(showing(), ElementsAre(0));
+    user.Tap(find("PagesNext"));
+    ASSERT_TRUE(StepUntil([&] { return TextOf(screen, "PagesCaption") == "Page 2 of 10"; }));
+    EXPECT_THAT(showing(), ElementsAre(1));
+    std::vector<Ref<GameObject>> items;
+    for (const auto& item : table->GetPage(1)->GetPageItemGos()) items.push_back(item);
+    EXPECT_THAT(Labels(items), ElementsAre("7", "8", "9", "10", "11", "12"));
+    user.Tap(find("PagesPrev"));
+    ASSERT_TRUE(StepUntil([&] { return TextOf(screen, "PagesCaption") == "Page 1 of 10"; }));
+    EXPECT_THAT(showing(), ElementsAre(0));
+}
+
+}  // namespace
+}  // namespace qz::test
