@@ -86,7 +86,8 @@ template <int... N>
 std::vector<std::unique_ptr<Object>> MakeNumbered(std::integer_sequence<int, N...>) {
     std::vector<std::unique_ptr<Object>> objects;
     (objects.push_back(std::make_unique<Numbered<N>>()), ...);
-    (objects.push_back(std::make_unique<Sized>()), ...);
+    // And objects that are none, which the cache remembers as well.
+    for (std::size_t i = 0; i < sizeof...(N); ++i) objects.push_back(std::make_unique<Sized>());
     return objects;
 }
 
