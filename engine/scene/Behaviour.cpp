@@ -16,7 +16,8 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 bool Behaviour::IsActiveAndEnabled() const {
-    return enabled_ && stage_ != Stage::Ended && GetGameObject() && GetGameObject()->ActiveInHierarchy();
+    const GameObject* object = LiveGameObject();
+    return enabled_ && stage_ != Stage::Ended && object && object->ActiveInHierarchy();
 }
 
 void Behaviour::SynchronizeEnabled() {

@@ -24,13 +24,13 @@ void NotifyEach(const std::vector<Ref<GameObject>>& objects, const Delegate<void
 Ref<GameObject> GameObject::Make(std::string name, const Ref<Scene>& scene) {
     const auto object = std::static_pointer_cast<GameObject>(Adopt(new GameObject));
     object->SetName(std::move(name));
-    object->gameObject_ = object;
+    object->SetGameObject(object);
     object->scene_ = &*scene;
     object->activeInHierarchy_ = scene != Scene::Dormant();
     object->place_ = World::Get().objects.insert(World::Get().objects.end(), object);
 
     const auto transform = New<Transform>();
-    transform->gameObject_ = object;
+    transform->SetGameObject(object);
     object->transform_ = transform;
     object->components_.push_back(transform);
     return object;
@@ -106,7 +106,7 @@ Ref<Component> GameObject::Attach(const std::shared_ptr<Component>& component) {
         const auto* required = dynamic_cast<const RequireComponent*>(mark.get());
         if (required && !GetComponent(*required->type)) AddComponent(*required->type);
     }
-    component->gameObject_ = &*gameObject_;
+    component->SetGameObject(&*gameObject_);
     components_.push_back(component);
     component->Synchronize();
     return component;
@@ -114,7 +114,7 @@ Ref<Component> GameObject::Attach(const std::shared_ptr<Component>& component) {
 
 void GameObject::ReplaceTransform(const std::shared_ptr<RectTransform>& rectangle) {
     Transform& plain = *transform_;
-    rectangle->gameObject_ = gameObject_;
+    rectangle->SetGameObject(gameObject_);
     transform_ = rectangle;
     World::Get().remains.push_back(std::exchange(components_.front(), rectangle));
     plain.HandOverTo(*rectangle);

@@ -102,14 +102,15 @@ private:
     bool EndSubtree();
     void Bury();
 
+    // What searches and activity checks read comes first, so that they touch little memory.
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool ending_ = false;
     std::vector<std::shared_ptr<Component>> components_;
     Ref<Transform> transform_;
     /// Counts only for a root.
     Ref<Scene> scene_;
     std::list<std::shared_ptr<GameObject>>::iterator place_;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    bool ending_ = false;
 };
 
 /// A copy of the object, its descendants and their authored fields, named "<name>(Clone)". References into the

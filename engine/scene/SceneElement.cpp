@@ -5,7 +5,17 @@
 namespace qz::engine {
 
 const Ref<Transform>& SceneElement::GetTransform() const {
-    return gameObject_->transform_;
+    return Owner().transform_;
+}
+
+void SceneElement::SetGameObject(const Ref<GameObject>& object) {
+    gameObject_ = object;
+    object_ = object.Get();
+}
+
+GameObject& SceneElement::Owner() const {
+    if (GameObject* live = LiveGameObject()) return *live;
+    return *gameObject_;
 }
 
 Ref<RectTransform> SceneElement::GetRectTransform() const {
@@ -36,7 +46,7 @@ std::vector<Ref<Component>> SceneElement::All(const Type& type, Scope scope, boo
 
 bool SceneElement::Search(Scope scope, bool includeInactive, void* context, bool (*visit)(void*, SceneElement&)) const {
     // By index, since a visit may add components.
-    const auto& components = gameObject_->components_;
+    const auto& components = Owner().components_;
     for (std::size_t i = 0; i < components.size(); ++i) {
         if (!components[i]->IsDestroyed() && visit(context, *components[i])) return true;
     }

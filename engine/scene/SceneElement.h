@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/EngineObject.h"
+#include "runtime/DynamicCast.h"
 
 namespace qz::engine {
 
@@ -51,7 +52,7 @@ public:
     template <class T>
     void ForEachComponent(auto&& visit) const {
         Search(Scope::Object, true, [&](SceneElement& found) {
-            if (T* match = dynamic_cast<T*>(&found)) visit(*match);
+            if (T* match = DynamicCast<T>(&found)) visit(*match);
             return false;
         });
     }
@@ -63,8 +64,16 @@ public:
 protected:
     SceneElement() = default;
 
+    /// The object while it is live, or null. Cheaper than asking the handle: while this element is not destroyed,
+    /// neither is its object, so only a destroyed element needs the handle's check.
+    GameObject* LiveGameObject() const { return !IsDestroyed() && object_ ? object_ : gameObject_.Get(); }
+
 private:
     friend class GameObject;
+
+    void SetGameObject(const Ref<GameObject>& object);
+    /// Throws NullReferenceException when the object is not live.
+    GameObject& Owner() const;
 
     enum class Scope { Object, Descendants, Ancestors };
 
@@ -81,7 +90,7 @@ private:
     Ref<T> First(Scope scope, bool includeInactive) const {
         T* first = nullptr;
         Search(scope, includeInactive,
-               [&](SceneElement& found) { return (first = dynamic_cast<T*>(&found)) != nullptr; });
+               [&](SceneElement& found) { return (first = DynamicCast<T>(&found)) != nullptr; });
         return first;
     }
 
@@ -89,13 +98,15 @@ private:
     std::vector<Ref<T>> All(Scope scope, bool includeInactive) const {
         std::vector<Ref<T>> all;
         Search(scope, includeInactive, [&](SceneElement& found) {
-            if (T* match = dynamic_cast<T*>(&found)) all.emplace_back(match);
+            if (T* match = DynamicCast<T>(&found)) all.emplace_back(match);
             return false;
         });
         return all;
     }
 
     Ref<GameObject> gameObject_;
+    /// The same object, for LiveGameObject.
+    GameObject* object_ = nullptr;
 };
 
 }  // namespace qz::engine

@@ -40,7 +40,7 @@ bool Assign(T& setting, std::type_identity_t<T> value) {
 template <class T>
 void ForEachEnabled(const SceneElement& object, auto&& visit) {
     object.ForEachComponent<T>([&](T& found) {
-        const auto* behaviour = dynamic_cast<const Behaviour*>(&found);
+        const auto* behaviour = DynamicCast<const Behaviour>(&found);
         if (!behaviour || behaviour->IsActiveAndEnabled()) visit(found);
     });
 }

@@ -101,7 +101,20 @@ Value Member::Invoke(Object* instance, const ValueList& arguments) const {
     return invoke_(instance, arguments);
 }
 
-Type::Type(Definition definition) : definition_(std::move(definition)), name_(ShortName(definition_.fullName)) {}
+Type::Type(Definition definition) : definition_(std::move(definition)), name_(ShortName(definition_.fullName)) {
+    // Bases and interfaces are defined before the types that name them.
+    if (const Type* base = Base()) {
+        lineage_ = base->lineage_;
+        interfaces_ = base->interfaces_;
+    }
+    lineage_.push_back(this);
+    for (const Type* implemented : Interfaces()) {
+        interfaces_.insert(interfaces_.end(), implemented->interfaces_.begin(), implemented->interfaces_.end());
+    }
+    if (GetKind() == Kind::Interface) interfaces_.push_back(this);
+    std::ranges::sort(interfaces_);
+    interfaces_.erase(std::ranges::unique(interfaces_).begin(), interfaces_.end());
+}
 
 const Type& Type::Define(Definition definition) {
     auto* type = new Type(std::move(definition));
@@ -139,13 +152,9 @@ std::vector<const Type*> Module::Types() const {
 }
 
 bool Type::IsA(const Type& other) const {
-    const bool wantsInterface = other.GetKind() == Kind::Interface;
-    for (const Type* type = this; type; type = type->Base()) {
-        if (type == &other) return true;
-        if (wantsInterface && std::ranges::any_of(type->Interfaces(), [&](auto* i) { return i->IsA(other); }))
-            return true;
-    }
-    return false;
+    if (other.GetKind() == Kind::Interface) return std::ranges::binary_search(interfaces_, &other);
+    const std::size_t depth = other.lineage_.size();
+    return depth <= lineage_.size() && lineage_[depth - 1] == &other;
 }
 
 bool Type::IsInstance(const Object& object) const {

@@ -172,6 +172,10 @@ private:
 
     Definition definition_;
     std::string name_;
+    /// The classes from the root down to this one, so that a class test is one comparison.
+    std::vector<const Type*> lineage_;
+    /// Every interface that it or a base implements, with itself when it is one, ordered by address for searching.
+    std::vector<const Type*> interfaces_;
     const Module* module_ = nullptr;
     mutable std::once_flag described_;
     AttributeList marks_;

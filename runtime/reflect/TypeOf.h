@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "runtime/DynamicCast.h"
 #include "runtime/reflect/Type.h"
 
 namespace qz {
@@ -98,7 +99,7 @@ Type::Definition WithMembers(Type::Definition definition) {
 
 template <class T>
 bool IsInstanceOf(const Object& object) {
-    return dynamic_cast<const T*>(&object) != nullptr;
+    return IsDynamicInstance<T>(object);
 }
 
 template <class T>

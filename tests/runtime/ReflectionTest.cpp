@@ -83,6 +83,18 @@ public:
     std::shared_ptr<Item> gift;
 };
 
+class IOpenable {
+    QZ_INTERFACE(IOpenable, "Test.IOpenable")
+};
+
+class ILockable : public IOpenable {
+    QZ_INTERFACE(ILockable, "Test.ILockable", IOpenable)
+};
+
+class Chest : public Pack, public ILockable {
+    QZ_TYPE(Chest, Pack, "Test.Chest", ILockable)
+};
+
 std::vector<std::string> Names(const std::vector<const Member*>& members) {
     std::vector<std::string> names;
     for (const Member* member : members) names.push_back(member->name);
@@ -103,6 +115,25 @@ TEST(Type, IsFoundByNameAndKnowsItsBasesMarksAndMembers) {
     EXPECT_THAT(Names(pack->Members()), ElementsAre("prices", "gift", "Count", "Open", "name", "Rename", "Twice"));
     EXPECT_THAT(Names(pack->AuthoredMembers()), ElementsAre("name", "prices", "gift"));
     EXPECT_EQ(pack->FindMember("Open")->valueType, &TypeOf<Routine>());
+}
+
+TEST(Type, IsAItsBasesAndEveryInterfaceThatItOrABaseNames) {
+    struct Case {
+        const Type& type;
+        const Type& other;
+        bool isA;
+    };
+    const Case cases[] = {
+        {TypeOf<Chest>(), TypeOf<Chest>(), true},          {TypeOf<Chest>(), TypeOf<Item>(), true},
+        {TypeOf<Chest>(), TypeOf<Object>(), true},         {TypeOf<Chest>(), TypeOf<INamed>(), true},
+        {TypeOf<Chest>(), TypeOf<IOpenable>(), true},      {TypeOf<Pack>(), TypeOf<ILockable>(), false},
+        {TypeOf<Item>(), TypeOf<Chest>(), false},          {TypeOf<ILockable>(), TypeOf<IOpenable>(), true},
+        {TypeOf<IOpenable>(), TypeOf<ILockable>(), false}, {TypeOf<ILockable>(), TypeOf<Object>(), false},
+        {TypeOf<Price>(), TypeOf<Price>(), true},          {TypeOf<Price>(), TypeOf<Object>(), false},
+        {TypeOf<int>(), TypeOf<std::int64_t>(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.type.IsA(c.other), c.isA) << c.type.FullName() << " / " << c.other.FullName();
 }
 
 TEST(Member, ReadsWritesInvokesAndBinds) {

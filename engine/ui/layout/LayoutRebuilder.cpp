@@ -28,7 +28,7 @@ void Place(RectTransform& rect, int axis) {
     if (!HasEnabled<ILayoutController>(rect)) return;
     for (const bool ownRectangle : {true, false}) {
         ForEachEnabled<ILayoutController>(rect, [&](ILayoutController& controller) {
-            if ((dynamic_cast<ILayoutSelfController*>(&controller) != nullptr) != ownRectangle) return;
+            if ((DynamicCast<ILayoutSelfController>(&controller) != nullptr) != ownRectangle) return;
             axis == 0 ? controller.SetLayoutHorizontal() : controller.SetLayoutVertical();
         });
     }

@@ -15,6 +15,14 @@ class GoldBadge final : public Badge {
     QZ_TYPE(GoldBadge, Badge, "Test.GoldBadge")
 };
 
+/// An interface that the type system does not know, on a class without a type of its own.
+class ISealed {
+public:
+    virtual ~ISealed() = default;
+};
+
+class SealedBadge final : public Badge, public ISealed {};
+
 using ComponentSearch = test::EngineTest;
 
 std::vector<std::string> Owners(const auto& components) {
@@ -45,6 +53,25 @@ TEST_F(ComponentSearch, FindsByClassBaseInterfaceOrTypeAndPassesOverInactiveObje
     EXPECT_THAT(Owners(hidden->GetComponentsInChildren<Badge>()), testing::ElementsAre("hidden", "leaf"));
     EXPECT_EQ(leaf->GetComponentInParent<GoldBadge>()->Name(), "root");
     EXPECT_EQ(leaf->GetComponentInParent<GoldBadge>(true)->Name(), "hidden");
+}
+
+TEST_F(ComponentSearch, FindsWhatTheClassIsEvenWhereItsTypeDoesNotSay) {
+    const auto object = GameObject::Create("object");
+    const auto plain = object->AddComponent<Badge>();
+    const auto sealed = object->AddComponent<SealedBadge>();
+    const auto gold = object->AddComponent<GoldBadge>();
+    // Twice, since the answers for each class are remembered after the first search.
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(object->GetComponent<ISealed>(), static_cast<ISealed*>(&*sealed));
+        EXPECT_EQ(object->GetComponents<ISealed>().size(), 1u);
+        const std::vector<Ref<IBadge>> badges = object->GetComponents<IBadge>();
+        ASSERT_EQ(badges.size(), 3u);
+        EXPECT_EQ(badges[0], static_cast<IBadge*>(&*plain));
+        EXPECT_EQ(badges[1], static_cast<IBadge*>(&*sealed));
+        EXPECT_EQ(badges[2], static_cast<IBadge*>(&*gold));
+        EXPECT_EQ(object->GetComponents(TypeOf<IBadge>()).size(), 3u);
+        EXPECT_EQ(object->GetComponent(TypeOf<Badge>()), Ref<Component>(plain));
+    }
 }
 
 }  // namespace
