@@ -349,7 +349,9 @@ TEST_F(SampleWidgets, GadgetsScreenCountsStepsLaysOutAndAnswersItsButtons) {
         const Vector3 onFan = find("Fan")->GetTransform()->GetChild(i)->LocalPosition();
         EXPECT_NEAR(std::hypot(onFan.x, onFan.y), 120, 0.01) << i;
     }
-    EXPECT_NEAR(find("Fan/Chip2")->GetTransform()->LocalPosition().x, 0, 0.01);
+    // The middle chip of the fan lies on its x axis.
+    EXPECT_NEAR(find("Fan/Chip2")->GetTransform()->LocalPosition().x, 120, 0.01);
+    EXPECT_NEAR(find("Fan/Chip2")->GetTransform()->LocalPosition().y, 0, 0.01);
 
     // The text box has grown past its authored width but no further than its most.
     EXPECT_FLOAT_EQ(rect("Fitted")->GetRect().width, 300);
@@ -376,9 +378,9 @@ TEST_F(SampleWidgets, GadgetsScreenCountsStepsLaysOutAndAnswersItsButtons) {
 
     // The tips dialog comes through the pop-up service, holds its confirm button back and reports the choice.
     user.Tap(find("TipsButton"));
-    Ref<GameObject> confirm;
-    ASSERT_TRUE(StepUntil([&] { return bool(confirm = GameObject::Find("TipsConfirm")); }));
-    const auto dialog = confirm->GetComponentInParent<TipsDialog>();
+    Ref<GameObject> title;
+    ASSERT_TRUE(StepUntil([&] { return bool(title = GameObject::Find("TipsTitle")); }));
+    const auto dialog = title->GetComponentInParent<TipsDialog>();
     ASSERT_TRUE(dialog);
     Step();
     EXPECT_EQ(dialog->title->GetText(), "Tips");
@@ -389,6 +391,7 @@ TEST_F(SampleWidgets, GadgetsScreenCountsStepsLaysOutAndAnswersItsButtons) {
     EXPECT_EQ(TextOf(screen, "Said"), "Tips: confirmed");
 
     // A tap leaves a ring for a moment.
+    StepFor(1);
     user.Tap(find("Title"));
     const auto rings = [&] {
         int shown = 0;
