@@ -12,6 +12,9 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/User.h"
 #include "tests/system/SampleGame.h"
+#include "widgets/image/UIImageBase.h"
+#include "widgets/image/anim/UVanim.h"
+#include "widgets/input/buttons/SwitchButton.h"
 #include "widgets/layout/LayoutCalculators.h"
 #include "widgets/lists/InfiniteList.h"
 #include "widgets/lists/List.h"
@@ -104,8 +107,8 @@ protected:
 TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
     std::vector<std::string> labels;
     for (const Ref<MenuItem>& item : tabs->Items()) labels.push_back(item->GetComponentInChildren<Text>()->GetText());
-    EXPECT_THAT(labels,
-                ElementsAre("Lists", "Carousels", "Tabs", "Image", "Text", "Render", "Layout", "Input", "Gadgets"));
+    EXPECT_THAT(labels, ElementsAre("Lists", "Carousels", "Tabs", "Image", "Text", "Render", "Layout", "Input",
+                                    "Extras", "Gadgets"));
     // The first screen shows at once; each tab replaces it with its own.
     EXPECT_TRUE(Screen("ListsScreen"));
     Shoot("widgets-lists");
@@ -116,6 +119,7 @@ TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
                                       {"Render", "widgets-render"},
                                       {"Layout", "widgets-layout"},
                                       {"Input", "widgets-input"},
+                                      {"Extras", "widgets-extras"},
                                       {"Gadgets", "widgets-gadgets"},
                                       {"Lists", ""}}) {
         const Ref<GameObject> screen = Open(label);
@@ -308,6 +312,87 @@ TEST_F(SampleWidgets, InputScreenTellsWhatEachPointerWidgetReported) {
     EXPECT_EQ(TextOf(screen, "Heard"), "Down-up: long");
     user.Release();
     EXPECT_EQ(TextOf(screen, "Heard"), "Down-up: up");
+}
+
+TEST_F(SampleWidgets, ExtrasScreenShowsItsPicturesAndTellsWhatEachButtonReported) {
+    const Ref<GameObject> screen = Open("Extras");
+    ASSERT_TRUE(screen);
+    const auto find = [&](const char* path) { return screen->GetTransform()->Find(path)->GetGameObject(); };
+    // The pictures asked for by asset path arrive and show.
+    const auto sprite = find("Sprite")->GetComponent<UIImage>();
+    const auto texture = find("Texture")->GetComponent<UIRawImage>();
+    ASSERT_TRUE(StepUntil([&] { return sprite->IsLoadedComplete() && texture->IsLoadedComplete(); }));
+    EXPECT_TRUE(sprite->IsLoadedSuccess());
+    EXPECT_TRUE(texture->IsLoadedSuccess());
+    EXPECT_TRUE(sprite->image->GetSprite());
+    EXPECT_TRUE(texture->rawImage->GetTexture());
+    EXPECT_EQ(TextOf(screen, "Heard"), "Touch a widget");
+    {
+        const auto shot = Screenshot();
+        const auto background = IsColor("#1C2236", 6);
+        const auto middle = [](const Ref<GameObject>& object) {
+            const Vector2 at = ScreenPoint::MiddleOf(*object);
+            return Rect(at.x - 10, at.y - 10, 20, 20);
+        };
+        // Each picture draws over the background at its middle.
+        for (const char* path : {"Sprite", "Texture", "Polygon", "UIPolygon"}) {
+            EXPECT_EQ(CountPixels(*shot, middle(find(path)), background), 0) << path;
+        }
+        // The masked pictures and the clipped effect are larger than their boxes, and nothing of them shows beyond.
+        for (const char* path : {"Mask", "RectMask", "Clip"}) {
+            const Vector2 at = ScreenPoint::MiddleOf(*find(path));
+            EXPECT_EQ(CountPixels(*shot, middle(find(path)), background), 0) << path;
+            EXPECT_EQ(CountPixels(*shot, Rect(at.x - 5, at.y + 75, 10, 10), background), 100) << path;
+        }
+    }
+
+    // The switch locks the custom button, which says so and ignores taps until it is unlocked.
+    user.Tap(find("Custom"));
+    EXPECT_EQ(TextOf(screen, "Heard"), "Custom button: click");
+    user.Tap(find("Lock"));
+    EXPECT_EQ(find("Lock")->GetComponent<SwitchButton>()->Index(), 1);
+    EXPECT_TRUE(find("Lock/Locked")->ActiveSelf());
+    EXPECT_EQ(TextOf(screen, "Heard"), "Custom button: off");
+    user.Tap(find("Custom"));
+    EXPECT_EQ(TextOf(screen, "Heard"), "Custom button: off");
+    user.Tap(find("Lock"));
+    EXPECT_EQ(TextOf(screen, "Heard"), "Custom button: on");
+
+    // The widened box is hit beside itself; the touch area draws nothing but is hit.
+    user.Tap(ScreenPoint::MiddleOf(*find("Widened")) + Vector2(60, 0));
+    EXPECT_EQ(TextOf(screen, "Heard"), "Widened box: click");
+    user.Tap(find("TouchArea"));
+    EXPECT_EQ(TextOf(screen, "Heard"), "Touch area: click");
+
+    // The covering button takes the tap, and the no-block box below notices it too.
+    user.Tap(find("Covering"));
+    Step();
+    EXPECT_EQ(TextOf(screen, "Heard"), "Covering button: click");
+    EXPECT_EQ(TextOf(screen, "NoBlockHeard"), "No-block clicks: 1");
+
+    // The button in the scroll view is clicked by a tap, and a drag on it scrolls the view instead.
+    user.Tap(find("Scroll/Content/Button"));
+    EXPECT_EQ(TextOf(screen, "Heard"), "Scroll button: click");
+    user.Tap(find("Custom"));
+    const auto content = find("Scroll/Content")->GetTransform()->AsRect();
+    const float before = content->AnchoredPosition().y;
+    user.Drag(find("Scroll/Content/Button"), {0, 100}, 6);
+    EXPECT_GT(content->AnchoredPosition().y - before, 40);
+    EXPECT_EQ(TextOf(screen, "Heard"), "Custom button: click");
+
+    // The tiles play in turn, and the cube fades out.
+    const auto tiles = find("World/Tiles")->GetComponent<UVanim>();
+    ASSERT_EQ(tiles->meshes.size(), 5u);
+    const auto shown = [&] { return tiles->meshFilter->mesh; };
+    const auto first = shown();
+    StepFor(0.6);
+    EXPECT_NE(shown(), first);
+    user.Tap(find("Fade"));
+    EXPECT_EQ(TextOf(screen, "Heard"), "Fading the cube");
+    StepFor(2);
+    const auto cube = find("World/Fading Cube")->GetComponent<MeshRenderer>();
+    ASSERT_FALSE(cube->InstancedMaterials().empty());
+    EXPECT_FLOAT_EQ(cube->InstancedMaterials()[0]->GetColor("_TintColor").a, 0);
 }
 
 TEST_F(SampleWidgets, GadgetsScreenCountsStepsLaysOutAndAnswersItsButtons) {
