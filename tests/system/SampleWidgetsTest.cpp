@@ -1,5 +1,8 @@
 #include "client/config/ConfigModel.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "frame/core/model/InstanceManager.h"
 #include "frame/ui/stage/StageRunner.h"
@@ -7,16 +10,20 @@
 #include "runtime/text/Text.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/User.h"
 #include "tests/system/SampleGame.h"
 #include "widgets/image/UIImageBase.h"
 #include "widgets/image/anim/UVanim.h"
 #include "widgets/input/buttons/SwitchButton.h"
+#include "widgets/layout/LayoutCalculators.h"
 #include "widgets/lists/InfiniteList.h"
 #include "widgets/lists/List.h"
 #include "widgets/lists/TableGroup.h"
 #include "widgets/lists/UICircularScrollView.h"
 #include "widgets/lists/UnlimitedList.h"
 #include "widgets/lists/recycling/LoopScrollCtrl.h"
+#include "widgets/misc/DisplayWidgets.h"
+#include "widgets/misc/TipsDialog.h"
 #include "widgets/tabs/TabMenu.h"
 
 namespace qz::test {
@@ -100,8 +107,8 @@ protected:
 TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
     std::vector<std::string> labels;
     for (const Ref<MenuItem>& item : tabs->Items()) labels.push_back(item->GetComponentInChildren<Text>()->GetText());
-    EXPECT_THAT(labels,
-                ElementsAre("Lists", "Carousels", "Tabs", "Image", "Text", "Render", "Layout", "Input", "Extras"));
+    EXPECT_THAT(labels, ElementsAre("Lists", "Carousels", "Tabs", "Image", "Text", "Render", "Layout", "Input",
+                                    "Extras", "Gadgets"));
     // The first screen shows at once; each tab replaces it with its own.
     EXPECT_TRUE(Screen("ListsScreen"));
     Shoot("widgets-lists");
@@ -113,6 +120,7 @@ TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
                                       {"Layout", "widgets-layout"},
                                       {"Input", "widgets-input"},
                                       {"Extras", "widgets-extras"},
+                                      {"Gadgets", "widgets-gadgets"},
                                       {"Lists", ""}}) {
         const Ref<GameObject> screen = Open(label);
         ASSERT_TRUE(screen);
@@ -385,6 +393,104 @@ TEST_F(SampleWidgets, ExtrasScreenShowsItsPicturesAndTellsWhatEachButtonReported
     const auto cube = find("World/Fading Cube")->GetComponent<MeshRenderer>();
     ASSERT_FALSE(cube->InstancedMaterials().empty());
     EXPECT_FLOAT_EQ(cube->InstancedMaterials()[0]->GetColor("_TintColor").a, 0);
+}
+
+TEST_F(SampleWidgets, GadgetsScreenCountsStepsLaysOutAndAnswersItsButtons) {
+    const Ref<GameObject> screen = Open("Gadgets");
+    ASSERT_TRUE(screen);
+    const auto find = [&](const char* path) { return screen->GetTransform()->Find(path)->GetGameObject(); };
+    const auto rect = [&](const char* path) { return find(path)->GetTransform()->AsRect(); };
+    const auto colourAt = [&](const char* path) {
+        const Vector2 middle = ScreenPoint::MiddleOf(*find(path));
+        return Screenshot()->GetPixel(int(middle.x), int(middle.y));
+    };
+    EXPECT_EQ(TextOf(screen, "Said"), "Tap a gadget");
+
+    // The count-down shows its first stage, then its second past half of its time.
+    EXPECT_TRUE(find("CountDown/Early")->ActiveSelf());
+    EXPECT_FALSE(find("CountDown/Late")->ActiveSelf());
+    EXPECT_THAT(colourAt("CountDown"), IsColor("#06D6A0"));
+    StepFor(2.5);
+    EXPECT_TRUE(find("CountDown/Late")->ActiveSelf());
+    EXPECT_THAT(colourAt("CountDown"), IsColor("#FB8500"));
+
+    // The list shows one child at a time, the next at each tap.
+    EXPECT_THAT(colourAt("List"), IsColor("#E63946"));
+    user.Tap(find("List"));
+    EXPECT_EQ(TextOf(screen, "Said"), "List shows 2");
+    EXPECT_FALSE(find("List/Red")->ActiveSelf());
+    EXPECT_TRUE(find("List/Blue")->ActiveSelf());
+    Step();
+    EXPECT_THAT(colourAt("List"), IsColor("#457B9D"));
+
+    // The spinner has turned.
+    EXPECT_NE(find("Spinner")->GetTransform()->LocalRotation(), Quaternion());
+
+    // The chips stand where the calculators put them: the line 60 apart from its start, the fan 120 from its centre.
+    for (int i = 0; i < 5; ++i) {
+        const Vector3 onLine = find("Line")->GetTransform()->GetChild(i)->LocalPosition();
+        EXPECT_NEAR(onLine.x, 60.f * i, 0.01) << i;
+        EXPECT_NEAR(onLine.y, 0, 0.01) << i;
+        const Vector3 onFan = find("Fan")->GetTransform()->GetChild(i)->LocalPosition();
+        EXPECT_NEAR(std::hypot(onFan.x, onFan.y), 120, 0.01) << i;
+    }
+    // The middle chip of the fan lies on its x axis.
+    EXPECT_NEAR(find("Fan/Chip2")->GetTransform()->LocalPosition().x, 120, 0.01);
+    EXPECT_NEAR(find("Fan/Chip2")->GetTransform()->LocalPosition().y, 0, 0.01);
+
+    // The text box has grown past its authored width but no further than its most.
+    EXPECT_FLOAT_EQ(rect("Fitted")->GetRect().width, 300);
+
+    // The shake moves the panel and settles it back where it was.
+    const Vector2 rest = rect("Shaken")->AnchoredPosition();
+    user.Tap(find("ShakeButton"));
+    EXPECT_EQ(TextOf(screen, "Said"), "Shaking");
+    bool moved = false;
+    for (int i = 0; i < 10 && !moved; ++i) {
+        Step();
+        moved = rect("Shaken")->AnchoredPosition() != rest;
+    }
+    EXPECT_TRUE(moved);
+    StepFor(1);
+    EXPECT_EQ(rect("Shaken")->AnchoredPosition(), rest);
+
+    // The shot shows the screen as it was.
+    user.Tap(find("ShotButton"));
+    EXPECT_EQ(TextOf(screen, "Said"), "Shot taken");
+    const auto shot = find("Shot")->GetComponent<RawImage>()->GetTexture();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), engine::Screen::Get().Width());
+
+    // The tips dialog comes through the pop-up service, holds its confirm button back and reports the choice.
+    user.Tap(find("TipsButton"));
+    Ref<GameObject> title;
+    ASSERT_TRUE(StepUntil([&] { return bool(title = GameObject::Find("TipsTitle")); }));
+    const auto dialog = title->GetComponentInParent<TipsDialog>();
+    ASSERT_TRUE(dialog);
+    Step();
+    EXPECT_EQ(dialog->title->GetText(), "Tips");
+    EXPECT_FALSE(dialog->btnConfirm->ActiveSelf());
+    StepFor(2.5);
+    ASSERT_TRUE(dialog->btnConfirm->ActiveSelf());
+    user.Tap(dialog->btnConfirm);
+    EXPECT_EQ(TextOf(screen, "Said"), "Tips: confirmed");
+
+    // A tap leaves a ring for a moment.
+    StepFor(1);
+    user.Tap(find("Title"));
+    const auto rings = [&] {
+        int shown = 0;
+        for (const auto& child : screen->GetTransform()->Children()) {
+            shown += child->GetGameObject()->ActiveSelf() && child->Name() != "TapRing" &&
+                     child->GetComponent<Image>() &&
+                     child->GetComponent<Image>()->GetColor() == Color(1, 1, 1, 128 / 255.f);
+        }
+        return shown;
+    };
+    Step();
+    EXPECT_EQ(rings(), 1);
+    StepFor(1);
+    EXPECT_EQ(rings(), 0);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ inline constexpr WidgetScreen kWidgetScreens[] = {
     {"Tabs", "Assets/Game/UI/Widgets/TabsScreen"},     {"Image", "Assets/Game/UI/Widgets/ImageScreen"},
     {"Text", "Assets/Game/UI/Widgets/TextScreen"},     {"Render", "Assets/Game/UI/Widgets/RenderScreen"},
     {"Layout", "Assets/Game/UI/Widgets/LayoutScreen"}, {"Input", "Assets/Game/UI/Widgets/InputScreen"},
-    {"Extras", "Assets/Game/UI/Widgets/ExtrasScreen"},
+    {"Extras", "Assets/Game/UI/Widgets/ExtrasScreen"}, {"Gadgets", "Assets/Game/UI/Widgets/GadgetsScreen"},
 };
 
 /// The widgets panel: a tab for each screen, the selected screen below them, and a way back to the login stage.
