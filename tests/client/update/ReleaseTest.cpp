@@ -93,13 +93,7 @@ protected:
 
     /// Forgets what is in memory and reads the disk, as a new process does.
     void StartAgain() {
-        InstanceManager::GetManager().Reset();
-        Services::GetAssetService()->UnloadAll();
-        AssetBundleManager::UnloadAllAssetBundle();
-        QZAssetDatabase::Instance().Load(packaged.at(kCatalogue));
-        AssetBundleManager::LoadManifestExternal("Android");
-        StepUntilDone(VersionInfo::Initialize());
-        Configure();
+        UpdateFixture::StartAgain(packaged.at(kCatalogue));
         config->setConfig(ConfigModel::CG_AndroidVersion(), record);
     }
 

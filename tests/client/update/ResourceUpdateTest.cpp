@@ -129,15 +129,7 @@ protected:
     }
 
     /// Forgets what is in memory and reads the disk, as a new process does.
-    void StartAgain() {
-        InstanceManager::GetManager().Reset();
-        Services::GetAssetService()->UnloadAll();
-        AssetBundleManager::UnloadAllAssetBundle();
-        QZAssetDatabase::Instance().Load(packaged.at(kCatalogue));
-        AssetBundleManager::LoadManifestExternal("Android");
-        StepUntilDone(VersionInfo::Initialize());
-        Configure();
-    }
+    void StartAgain() { UpdateFixture::StartAgain(packaged.at(kCatalogue)); }
 
     void ShowScreen() {
         Calls().clear();

@@ -7,6 +7,8 @@
 #include "client/patch/PatchWriter.h"
 #include "client/update/ResourceUpdateController.h"
 #include "engine/net/Network.h"
+#include "frame/assets/bundles/AssetBundleManager.h"
+#include "frame/assets/bundles/QZAssetDatabase.h"
 #include "frame/core/env/GameEnvironment.h"
 #include "frame/core/model/InstanceManager.h"
 #include "runtime/io/Digest.h"
@@ -58,6 +60,17 @@ protected:
         config->setConfig(ConfigModel::CG_AndroidVersion(), record);
         model = InstanceManager::GetModel<ResourceUpdateModel>();
         controller = InstanceManager::GetController<ResourceUpdateController>();
+    }
+
+    /// Forgets what is in memory and reads the disk, as a new process does; `catalogue` is the packaged one.
+    void StartAgain(std::string_view catalogue) {
+        InstanceManager::GetManager().Reset();
+        Services::GetAssetService()->UnloadAll();
+        AssetBundleManager::UnloadAllAssetBundle();
+        QZAssetDatabase::Instance().Load(catalogue);
+        AssetBundleManager::LoadManifestExternal("Android");
+        StepUntilDone(VersionInfo::Initialize());
+        Configure();
     }
 
     void StepUntilDone(const Routine& routine) {
