@@ -67,9 +67,12 @@ class IncludeRules(unittest.TestCase):
 
 
 def tracked_folders(prefix=""):
-    """The folders just below `prefix` that hold a file git tracks."""
-    files = subprocess.run(["git", "-C", str(ROOT), "ls-files", "--", prefix or "."], check=True, capture_output=True,
-                           text=True).stdout.splitlines()
+    """The folders just below `prefix` that hold a file git tracks; outside a checkout, those on the disk but the
+    build's."""
+    listing = subprocess.run(["git", "-C", str(ROOT), "ls-files", "--", prefix or "."], capture_output=True, text=True)
+    if listing.returncode != 0:
+        return {entry.name for entry in (ROOT / prefix).iterdir() if entry.is_dir() and entry.name != "build"}
+    files = listing.stdout.splitlines()
     return {path[len(prefix):].split("/")[0] for path in files if "/" in path[len(prefix):]}
 
 
