@@ -21,6 +21,7 @@
 #include "widgets/image/anim/UVanim.h"
 #include "widgets/input/buttons/SwitchButton.h"
 #include "widgets/layout/LayoutCalculators.h"
+#include "widgets/layout/ui3d/Container3D.h"
 #include "widgets/lists/InfiniteList.h"
 #include "widgets/lists/List.h"
 #include "widgets/lists/TableGroup.h"
@@ -28,7 +29,6 @@
 #include "widgets/lists/UnlimitedList.h"
 #include "widgets/lists/recycling/LoopScrollCtrl.h"
 #include "widgets/misc/DisplayWidgets.h"
-#include "widgets/layout/ui3d/Container3D.h"
 #include "widgets/misc/TipsDialog.h"
 #include "widgets/render/features/CustomGrabPassFeature.h"
 #include "widgets/tabs/TabMenu.h"
@@ -600,7 +600,9 @@ TEST_F(SampleWidgets, ThreeDScreenKeepsTheFixedCardInItsFrameAndStretchesEachMod
         // The fixed card covers on the screen just what its slot does; the free one, nearer the camera, more.
         const Rect slot = OnScreen(*camera, find("World/Canvas/FixedSlot"));
         const Rect fixed = OnScreen(*camera, find("World/Canvas/FixedSlot/Card"));
-        for (const auto& [was, is] : {std::pair{slot.x, fixed.x}, {slot.y, fixed.y}, {slot.Max().x, fixed.Max().x},
+        for (const auto& [was, is] : {std::pair{slot.x, fixed.x},
+                                      {slot.y, fixed.y},
+                                      {slot.Max().x, fixed.Max().x},
                                       {slot.Max().y, fixed.Max().y}}) {
             EXPECT_NEAR(is, was, 0.5);
         }

@@ -2,8 +2,8 @@
 
 #include "engine/render/LayerMask.h"
 #include "engine/ui/controls/Button.h"
-#include "widgets/render/reflection/PlaneReflection.h"
 #include "widgets/render/features/CustomGrabPassFeature.h"
+#include "widgets/render/reflection/PlaneReflection.h"
 
 namespace game {
 
