@@ -87,19 +87,29 @@ TEST_F(Transforms, AnchorsAndPivotPlaceARectangleInItsParent) {
     };
     const Case cases[] = {
         {R"("anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1])", {0.5f, 0.5f}, {160, 80}, {200, 100}},
-        {R"("anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-4, -4])", {0.5f, 0.5f},
-         {156, 76}, {196, 96}},
+        {R"("anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-4, -4])",
+         {0.5f, 0.5f},
+         {156, 76},
+         {196, 96}},
         {R"("anchorMin": [1, 1], "anchorMax": [1, 1])", {0.5f, 0.5f}, {180, 90}, {220, 110}},
-        {R"("anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [10, 5])", {0.5f, 0.5f},
-         {-190, -95}, {-150, -75}},
+        {R"("anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [10, 5])",
+         {0.5f, 0.5f},
+         {-190, -95},
+         {-150, -75}},
         {R"("anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5])", {0.5f, 0.5f}, {160, -10}, {200, 10}},
-        {R"("anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [8, -6])", {0.5f, 0.5f},
-         {-192, 74}, {-152, 94}},
+        {R"("anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [8, -6])",
+         {0.5f, 0.5f},
+         {-192, 74},
+         {-152, 94}},
         // Stretched: the size delta is what is left out of the parent's size.
-        {R"("anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [-360, -180])", {0.5f, 0.5f},
-         {160, 80}, {200, 100}},
-        {R"("anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [-360, 20])", {0.5f, 0.5f},
-         {-20, 80}, {20, 100}},
+        {R"("anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [-360, -180])",
+         {0.5f, 0.5f},
+         {160, 80},
+         {200, 100}},
+        {R"("anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [-360, 20])",
+         {0.5f, 0.5f},
+         {-20, 80},
+         {20, 100}},
         // The parent's own pivot moves its rectangle, and so its children, but not their places in it.
         {R"("anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1])", {0, 0}, {360, 180}, {400, 200}},
         {R"("anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0, 1])", {1, 1}, {-200, -120}, {-160, -100}},
@@ -111,9 +121,10 @@ TEST_F(Transforms, AnchorsAndPivotPlaceARectangleInItsParent) {
                                    R"({{"RectTransform": {{{0}, "sizeDelta": [40, 20]}}}})"}) {
             std::string child = Format(layout, test.child);
             if (Contains(test.child, "sizeDelta")) child = Format(R"({{"RectTransform": {{{0}}}}})", test.child);
-            const auto parent = MakeObject(Format(R"({{"RectTransform": {{"sizeDelta": [400, 200], "pivot": [{0}, {1}]}},
+            const auto parent =
+                MakeObject(Format(R"({{"RectTransform": {{"sizeDelta": [400, 200], "pivot": [{0}, {1}]}},
                 "children": {{"Child": {2}}}}})",
-                                                  test.parentPivot.x, test.parentPivot.y, child));
+                                  test.parentPivot.x, test.parentPivot.y, child));
             const Ref<RectTransform> placed = parent->GetTransform()->Find("Child")->AsRect();
             const auto corners = placed->LocalCorners();
             const Vector3 lowerLeft = placed->LocalPosition() + corners[0];
