@@ -39,11 +39,6 @@ void ThreeDSamples::OnDestroy() {
 void ThreeDSamples::Show(int model) {
     if (!container || models.empty()) return;
     shown = model % qz::CountOf(models);
-    // Destroyed objects go only after the frame, and the box measures what is active in it: the old model is hidden
-    // first, so that the new one is fitted alone.
-    for (const Ref<GameObject>& old : container->contents) {
-        if (old) old->SetActive(false);
-    }
     container->ClearObjects();
     const Ref<GameObject> copy = qz::engine::Instantiate(models[shown]);
     copy->SetName(models[shown]->Name());
