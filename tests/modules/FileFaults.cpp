@@ -225,23 +225,7 @@ int open(const char* name, int flags, ...) {
     return Open(AT_FDCWD, name, flags, mode);
 }
 
-int open64(const char* name, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    return Open(AT_FDCWD, name, flags, mode);
-}
-
 int openat(int folder, const char* name, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    return Open(folder, name, flags, mode);
-}
-
-int openat64(int folder, const char* name, int flags, ...) {
     va_list arguments;
     va_start(arguments, flags);
     const mode_t mode = ModeOf(flags, arguments);
@@ -254,23 +238,11 @@ int __open_2(const char* name, int flags) {
     return Open(AT_FDCWD, name, flags, 0);
 }
 
-int __open64_2(const char* name, int flags) {
-    return Open(AT_FDCWD, name, flags, 0);
-}
-
 int __openat_2(int folder, const char* name, int flags) {
     return Open(folder, name, flags, 0);
 }
 
-int __openat64_2(int folder, const char* name, int flags) {
-    return Open(folder, name, flags, 0);
-}
-
 int creat(const char* name, mode_t mode) {
-    return Open(AT_FDCWD, name, O_CREAT | O_WRONLY | O_TRUNC, mode);
-}
-
-int creat64(const char* name, mode_t mode) {
     return Open(AT_FDCWD, name, O_CREAT | O_WRONLY | O_TRUNC, mode);
 }
 
@@ -284,10 +256,6 @@ ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset) {
     return Call(SYS_pwrite64, descriptor, Arg(bytes), static_cast<long>(size), offset);
 }
 
-ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off_t offset) {
-    return pwrite(descriptor, bytes, size, offset);
-}
-
 ssize_t writev(int descriptor, const iovec* parts, int count) {
     if (IsDisturbedOn("writev", descriptor)) return Fail(ENOSPC);
     return Call(SYS_writev, descriptor, Arg(parts), count);
@@ -299,17 +267,9 @@ ssize_t pwritev(int descriptor, const iovec* parts, int count, off_t offset) {
     return Call(SYS_pwritev, descriptor, Arg(parts), count, offset, 0);
 }
 
-ssize_t pwritev64(int descriptor, const iovec* parts, int count, off_t offset) {
-    return pwritev(descriptor, parts, count, offset);
-}
-
 int ftruncate(int descriptor, off_t size) {
     if (IsDisturbedOn("ftruncate", descriptor)) return static_cast<int>(Fail(ENOSPC));
     return static_cast<int>(Call(SYS_ftruncate, descriptor, size));
-}
-
-int ftruncate64(int descriptor, off_t size) {
-    return ftruncate(descriptor, size);
 }
 
 int truncate(const char* name, off_t size) {
@@ -317,26 +277,14 @@ int truncate(const char* name, off_t size) {
     return static_cast<int>(Call(SYS_truncate, Arg(name), size));
 }
 
-int truncate64(const char* name, off_t size) {
-    return truncate(name, size);
-}
-
 int fallocate(int descriptor, int mode, off_t offset, off_t length) {
     if (IsDisturbedOn("fallocate", descriptor)) return static_cast<int>(Fail(ENOSPC));
     return static_cast<int>(Call(SYS_fallocate, descriptor, mode, offset, length));
 }
 
-int fallocate64(int descriptor, int mode, off_t offset, off_t length) {
-    return fallocate(descriptor, mode, offset, length);
-}
-
 int posix_fallocate(int descriptor, off_t offset, off_t length) {
     if (IsDisturbedOn("posix_fallocate", descriptor)) return ENOSPC;
     return Call(SYS_fallocate, descriptor, 0, offset, length) == 0 ? 0 : errno;
-}
-
-int posix_fallocate64(int descriptor, off_t offset, off_t length) {
-    return posix_fallocate(descriptor, offset, length);
 }
 
 int fsync(int descriptor) {
@@ -415,5 +363,18 @@ int symlinkat(const char* target, int folder, const char* name) {
 int symlink(const char* target, const char* name) {
     return symlinkat(target, AT_FDCWD, name);
 }
+
+// The 64-bit forms are the same calls on this system.
+int open64(const char* name, int flags, ...) __attribute__((alias("open")));
+int openat64(int folder, const char* name, int flags, ...) __attribute__((alias("openat")));
+int __open64_2(const char* name, int flags) __attribute__((alias("__open_2")));
+int __openat64_2(int folder, const char* name, int flags) __attribute__((alias("__openat_2")));
+int creat64(const char* name, mode_t mode) __attribute__((alias("creat")));
+ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off_t offset) __attribute__((alias("pwrite")));
+ssize_t pwritev64(int descriptor, const iovec* parts, int count, off_t offset) __attribute__((alias("pwritev")));
+int ftruncate64(int descriptor, off_t size) __attribute__((alias("ftruncate")));
+int truncate64(const char* name, off_t size) __attribute__((alias("truncate")));
+int fallocate64(int descriptor, int mode, off_t offset, off_t length) __attribute__((alias("fallocate")));
+int posix_fallocate64(int descriptor, off_t offset, off_t length) __attribute__((alias("posix_fallocate")));
 
 }  // extern "C"

@@ -17,6 +17,16 @@ namespace {
 enum class Installation { Incremental, Full, Group };
 enum class Fault { Kill, NoSpace };
 
+struct Disturbance {
+    Installation installation;
+    Fault fault;
+    const char* name;
+};
+
+void PrintTo(const Disturbance& disturbance, std::ostream* stream) {
+    *stream << disturbance.name;
+}
+
 constexpr const char* kFaults = QZ_BINARY_DIR "/modules/file-faults.so";
 constexpr const char* kRepairMarker = "ResourcesDownloadAgain";
 constexpr const char* kSun = "Assets/Game/Extras/Sun.png";
@@ -68,7 +78,7 @@ std::string DisturbanceIn(const std::string& output) {
     return at == std::string::npos ? "not reached" : SplitLines(output.substr(at)).at(0);
 }
 
-class UpdateFaults : public PlayedRelease {
+class UpdateFaults : public PlayedRelease, public testing::WithParamInterface<Disturbance> {
 protected:
     /// Packs and releases the first two versions, the second as only a full package or with its sun as the
     /// optional group "Extras" when `installation` asks for it.
@@ -123,10 +133,11 @@ protected:
             if (isGroup && (Holds(output, kArrived) || Holds(output, kNotArrived))) break;
             silentTicks = output.size() == heard ? silentTicks + 1 : 0;
             heard = output.size();
-            if (Holds(output, "[FileFaults]") && silentTicks >= kSettledTicks) break;
+            // A killed player may take a while to go when the disk is busy; only a starved one waits for its user.
+            if (fault == Fault::NoSpace && Holds(output, "[FileFaults]") && silentTicks >= kSettledTicks) break;
             usleep(kTickMicroseconds);
         }
-        if (player->IsRunning()) return Stop(*player).output;
+        if (player->IsRunning() && !Holds(player->Output(), "[FileFaults] killed")) return Stop(*player).output;
         player->Wait();
         return player->Output();
     }
@@ -237,29 +248,18 @@ private:
     Installation installation_ = Installation::Incremental;
 };
 
-TEST_F(UpdateFaults, AnIncrementalInstallationSurvivesAKillAtAnyCall) {
-    ExpectSurvived(Installation::Incremental, Fault::Kill);
+TEST_P(UpdateFaults, LeaveTrueVersionFilesAndTheNextStartEndsOnTheNewVersion) {
+    ExpectSurvived(GetParam().installation, GetParam().fault);
 }
 
-TEST_F(UpdateFaults, AnIncrementalInstallationSurvivesAFullDiskAtAnyCall) {
-    ExpectSurvived(Installation::Incremental, Fault::NoSpace);
-}
-
-TEST_F(UpdateFaults, AFullInstallationSurvivesAKillAtAnyCall) {
-    ExpectSurvived(Installation::Full, Fault::Kill);
-}
-
-TEST_F(UpdateFaults, AFullInstallationSurvivesAFullDiskAtAnyCall) {
-    ExpectSurvived(Installation::Full, Fault::NoSpace);
-}
-
-TEST_F(UpdateFaults, AGroupInstallationSurvivesAKillAtAnyCall) {
-    ExpectSurvived(Installation::Group, Fault::Kill);
-}
-
-TEST_F(UpdateFaults, AGroupInstallationSurvivesAFullDiskAtAnyCall) {
-    ExpectSurvived(Installation::Group, Fault::NoSpace);
-}
+INSTANTIATE_TEST_SUITE_P(AtAnyCall, UpdateFaults,
+                         testing::Values(Disturbance{Installation::Incremental, Fault::Kill, "IncrementalKill"},
+                                         Disturbance{Installation::Incremental, Fault::NoSpace, "IncrementalNoSpace"},
+                                         Disturbance{Installation::Full, Fault::Kill, "FullKill"},
+                                         Disturbance{Installation::Full, Fault::NoSpace, "FullNoSpace"},
+                                         Disturbance{Installation::Group, Fault::Kill, "GroupKill"},
+                                         Disturbance{Installation::Group, Fault::NoSpace, "GroupNoSpace"}),
+                         [](const testing::TestParamInfo<Disturbance>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qz::test
