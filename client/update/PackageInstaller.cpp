@@ -48,10 +48,14 @@ void PackageInstaller::Unpack(const FullConfig& plan) const {
 }
 
 void PackageInstaller::Extract(const PackagePlan& plan) const {
-    // What a failed or killed package has left must not be taken for this one's.
+    // What a failed or killed package has left must not be taken for this one's, nor stay behind: a write that was
+    // killed leaves its temporary file, which nothing else would remove.
     RemoveInstructions();
     RemoveFile(root_ + kPackageVersionFile);
     RemoveFile(packageCatalogue_);
+    for (const std::string name : {kRemoveList, DiffFileName, kRestartMarker, kCodeRestartMarker, kPackageVersionFile,
+                                   kInstalledVersionFile, RepairMarker::kFileName})
+        RemoveFile(root_ + name + AtomicFile::kTemporaryEnding);
     ExtractPackage(plan.DownloadPath, root_);
 }
 
