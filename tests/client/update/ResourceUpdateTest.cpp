@@ -397,7 +397,7 @@ TEST_F(ResourceUpdate, TheNextStartRecoversFromAKillAtEachStep) {
         {{"extracting",
           [&] {
               RepairMarker::Write();
-              Put({{kArt + "_diff.tmp~", "half"}, {"diff.txt", increment.at("diff.txt")}});
+              Put({{kArt + "_diff.tmp~", "half"}, {"diff.txt.tmp~", "half"}, {"Resource.ini.tmp~", "half"}});
           },
           {"full.zip"}},
          {"extracted", [&] { unpack(*model->incConfig, increment); }, {"full.zip"}},
