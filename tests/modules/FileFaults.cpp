@@ -8,6 +8,8 @@
 //     QZ_FAULT_FROM        counting begins with the first counted call on a path that begins so (that call is 1);
 //                          without it, with the first counted call
 //     QZ_FAULT_AT          the number of the call to disturb; without it, none is
+//     QZ_FAULT_ON          "call:ending" disturbs instead the first counted call of that name ("unlink") on a
+//                          path that ends so
 //     QZ_FAULT_KIND        "kill" (SIGKILL, the default) or "nospace"
 //     QZ_FAULT_COUNT_FILE  holds, after every counted call, the number of calls counted so far
 //
@@ -36,6 +38,7 @@ struct Settings {
     const char* ignore = nullptr;
     const char* from = nullptr;
     long at = 0;
+    const char* on = nullptr;
     bool isKill = true;
     const char* countFile = nullptr;
 };
@@ -50,6 +53,7 @@ const Settings& TheSettings() {
         const char* kind = std::getenv("QZ_FAULT_KIND");
         read.isKill = !kind || std::strcmp(kind, "nospace") != 0;
         read.countFile = std::getenv("QZ_FAULT_COUNT_FILE");
+        read.on = std::getenv("QZ_FAULT_ON");
         return read;
     }();
     return settings;
@@ -58,6 +62,7 @@ const Settings& TheSettings() {
 std::atomic<bool> isCounting = false;
 std::atomic<long> counted = 0;
 std::atomic<int> countFile = -1;
+std::atomic<bool> isDisturbedOn = false;
 
 long Call(long number, long a = 0, long b = 0, long c = 0, long d = 0, long e = 0) {
     return syscall(number, a, b, c, d, e);
@@ -71,6 +76,16 @@ long Arg(const void* pointer) {
 long Fail(int error) {
     errno = error;
     return -1;
+}
+
+/// Whether the call is the one that QZ_FAULT_ON names.
+bool IsNamed(const char* on, const char* call, const char* path) {
+    const char* colon = on ? std::strchr(on, ':') : nullptr;
+    if (!colon || std::strncmp(on, call, static_cast<std::size_t>(colon - on)) != 0 || call[colon - on] != '\0')
+        return false;
+    const std::size_t ending = std::strlen(colon + 1);
+    const std::size_t length = std::strlen(path);
+    return length >= ending && std::strcmp(path + length - ending, colon + 1) == 0;
 }
 
 bool StartsWith(const char* text, const char* prefix) {
@@ -171,7 +186,9 @@ bool IsDisturbed(const char* call, const char* path) {
     if (!isCounting.load()) return false;
     const long number = ++counted;
     ReportCount(number);
-    if (number != settings.at) return false;
+    const bool isChosen =
+        settings.on ? IsNamed(settings.on, call, path) && !isDisturbedOn.exchange(true) : number == settings.at;
+    if (!isChosen) return false;
     WriteText(2, settings.isKill ? "[FileFaults] killed at call " : "[FileFaults] no space left at call ");
     WriteNumber(2, number);
     WriteText(2, ", ");

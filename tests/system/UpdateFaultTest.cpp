@@ -252,6 +252,20 @@ TEST_P(UpdateFaults, LeaveTrueVersionFilesAndTheNextStartEndsOnTheNewVersion) {
     ExpectSurvived(GetParam().installation, GetParam().fault);
 }
 
+// A patch that cannot be removed once its list has been applied would stay for good.
+TEST_F(UpdateFaults, APatchThatCannotBeRemovedGivesWayToTheFullPackage) {
+    Prepare(Installation::Incremental);
+    RemoveFolder(data);
+    std::vector<std::string> environment = Environment(state / "calls", 0, Fault::NoSpace);
+    environment.push_back("QZ_FAULT_ON=unlink:AssetBundles/Android/Android_diff");
+    environment.push_back("QZ_FAULT_KIND=nospace");
+    const PlayerRun run = Play(v1, kPlaySeconds, {}, environment);
+    ASSERT_EQ(run.exitCode, 0) << TailOf(run.output);
+    EXPECT_THAT(run.output, testing::HasSubstr("[FileFaults] no space left at call"));
+    EXPECT_THAT(run.requests, testing::AllOf(Fetched("1.0.1/from-1.0.0.zip"), Fetched("1.0.1/full.zip")));
+    ExpectInstalled(v1, v2);
+}
+
 INSTANTIATE_TEST_SUITE_P(AtAnyCall, UpdateFaults,
                          testing::Values(Disturbance{Installation::Incremental, Fault::Kill, "IncrementalKill"},
                                          Disturbance{Installation::Incremental, Fault::NoSpace, "IncrementalNoSpace"},
