@@ -7,6 +7,8 @@
 #include "frame/core/io/FileUtils.h"
 #include "frame/core/log/Log.h"
 #include "frame/core/model/InstanceManager.h"
+#include "runtime/io/Path.h"
+#include "runtime/io/Zip.h"
 #include "runtime/text/Text.h"
 
 namespace qz {
@@ -16,8 +18,32 @@ using ProgressCallback = AdditionAssetDownloadController::ProgressCallback;
 
 constexpr float kProgressSeconds = 0.1f;
 
+std::string VersionFileName(const std::string& group) {
+    return group + ".txt";
+}
+
 std::string VersionPath(const std::string& group) {
-    return GameEnvironment::AssetRootPath() + group + ".txt";
+    return GameEnvironment::AssetRootPath() + VersionFileName(group);
+}
+
+std::string PatchListName(const std::string& group) {
+    return ToLower(group) + "diff.txt";
+}
+
+/// Before a group is extracted: its patch list, which the full package lacks, and the temporary files of its own
+/// files, which only a killed installation leaves.
+void RemoveOwnFiles(const std::string& root, const std::string& group) {
+    RemoveFile(root + PatchListName(group));
+    RemoveTemporariesOf(root, {PatchListName(group), VersionFileName(group)});
+}
+
+/// After the group has been extracted whole: what a patch that was killed left beside its files. The next attempt
+/// after a killed patch is always this one, since the group's version file goes first.
+void RemovePatchLeftovers(const std::string& archive, const std::string& root) {
+    const ZipReader reader(archive);
+    for (const ZipEntry& entry : reader.Entries()) {
+        if (!entry.isFolder) RemovePatchWorkFiles(ConfinePath(root, entry.name));
+    }
 }
 
 /// None for a group that is not installed, or whose version cannot be read.
@@ -30,7 +56,9 @@ std::optional<std::string> InstalledVersion(const std::string& group) try {
 
 Routine InstallFull(AddBundle entry, bool* succeeded) {
     const auto install = [entry, root = GameEnvironment::AssetRootPath()] {
+        RemoveOwnFiles(root, entry.GroupName);
         ExtractPackage(entry.DownloadPath, root);
+        RemovePatchLeftovers(entry.DownloadPath, root);
         RemoveFile(entry.DownloadPath);
     };
     co_yield RunFileWork(install, succeeded);
@@ -38,14 +66,17 @@ Routine InstallFull(AddBundle entry, bool* succeeded) {
 
 Routine InstallPatch(AddBundle entry, bool* succeeded) {
     const std::string root = GameEnvironment::AssetRootPath();
-    const std::string listPath = root + ToLower(entry.GroupName) + "diff.txt";
+    const std::string listPath = root + PatchListName(entry.GroupName);
     const auto unpack = [=] {
-        RemoveFile(listPath);
+        RemoveOwnFiles(root, entry.GroupName);
         ExtractPackage(entry.DownloadPath, root);
     };
     co_yield RunFileWork(unpack, succeeded);
     if (*succeeded && FileExists(listPath)) co_yield ApplyPatchList(listPath, {}, succeeded);
-    co_yield RunFileWork([listPath] { RemoveFile(listPath); });
+    // A list that stays would stay for good, unless the group is fetched whole, which removes it.
+    bool isCleared = false;
+    co_yield RunFileWork([listPath] { RemoveFile(listPath); }, &isCleared);
+    *succeeded = *succeeded && isCleared;
 }
 
 /// One after another, since they share their download path.

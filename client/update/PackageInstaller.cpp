@@ -32,7 +32,10 @@ PackageInstaller::PackageInstaller(const ResourceUpdateModel& model)
       packageVersionName_(Build::packageVersionName()) {}
 
 void PackageInstaller::Unpack(const IncConfig& plan) const {
-    if (!RepairMarker::Exists()) {
+    if (RepairMarker::Exists()) {
+        // Left by one that was killed after its commit: this one must not take away a repair asked for since.
+        RemoveFile(OwnedMarkerPath());
+    } else {
         WriteAtomically(OwnedMarkerPath(), std::to_string(plan.VersionTo));
         RepairMarker::Write();
     }
@@ -53,9 +56,8 @@ void PackageInstaller::Extract(const PackagePlan& plan) const {
     RemoveInstructions();
     RemoveFile(root_ + kPackageVersionFile);
     RemoveFile(packageCatalogue_);
-    for (const std::string name : {kRemoveList, DiffFileName, kRestartMarker, kCodeRestartMarker, kPackageVersionFile,
-                                   kInstalledVersionFile, RepairMarker::kFileName})
-        RemoveFile(root_ + name + AtomicFile::kTemporaryEnding);
+    RemoveTemporariesOf(root_, {kRemoveList, DiffFileName, kRestartMarker, kCodeRestartMarker, kPackageVersionFile,
+                                kInstalledVersionFile, RepairMarker::kFileName});
     ExtractPackage(plan.DownloadPath, root_);
 }
 

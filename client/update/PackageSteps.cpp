@@ -91,6 +91,10 @@ void ExtractPackage(const std::string& archive, const std::string& root) {
     if (!FileUtils::ExtractZipFile(archive, root)) throw IOException("Could not extract " + archive);
 }
 
+void RemoveTemporariesOf(const std::string& root, const std::vector<std::string>& names) {
+    for (const std::string& name : names) RemoveFile(root + name + AtomicFile::kTemporaryEnding);
+}
+
 InstallTurn::~InstallTurn() {
     if (isHeld_) HeldTurns().erase(name_);
 }

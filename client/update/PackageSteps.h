@@ -26,6 +26,10 @@ Routine DownloadPackage(PackagePlan plan, float reportSeconds, DownloadReport re
 /// Throws unless every entry has been written. For a worker.
 void ExtractPackage(const std::string& archive, const std::string& root);
 
+/// Removes the temporary files that killed writes of these files, named relative to `root`, left: an installer's own
+/// files, which the next package need not hold and so would not replace. For a worker.
+void RemoveTemporariesOf(const std::string& root, const std::vector<std::string>& names);
+
 /// Lets the installations of one set of files take turns. The turn ends with this object.
 class InstallTurn {
 public:

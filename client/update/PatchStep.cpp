@@ -17,6 +17,14 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+std::string ResultOf(const std::string& file) {
+    return file + "_new";
+}
+
+std::string PatchOf(const std::string& file) {
+    return file + "_diff";
+}
+
 /// A patch list in columns, as the patch driver takes it.
 struct PatchList {
     /// Keeps the sound lines even when it throws for another, so that their patches can be removed.
@@ -48,8 +56,8 @@ void PatchList::Add(const std::string& line, const std::string& root) {
     const Texts fields = Split(line, "|");
     if (fields.size() < 3) throw ArgumentException("The line \"" + line + "\" has fewer than three fields");
     const std::string file = ConfinePath(root, fields[0]);
-    const std::string result = file + "_new";
-    const std::string patch = file + "_diff";
+    const std::string result = ResultOf(file);
+    const std::string patch = PatchOf(file);
     for (const std::string& used : {file, result, patch}) {
         if (!claimedFiles.insert(used).second) throw ArgumentException("Two lines use the file " + used);
     }
@@ -136,6 +144,13 @@ Routine ApplyPatchList(std::string listPath, PatchProgress progress, bool* succe
     bool isCleared = false;
     co_yield RunFileWork([list] { list->RemoveWorkFiles(); }, &isCleared);
     *succeeded = *succeeded && isCleared;
+}
+
+void RemovePatchWorkFiles(const std::string& file) {
+    for (const std::string& work : {ResultOf(file), PatchOf(file)}) {
+        RemoveFile(work);
+        RemoveFile(work + AtomicFile::kTemporaryEnding);
+    }
 }
 
 }  // namespace qz

@@ -21,4 +21,8 @@ struct PatchProgress {
 /// one cannot be removed the list counts as not applied.
 Routine ApplyPatchList(std::string listPath, PatchProgress progress, bool* succeeded);
 
+/// Removes what a patch list that was killed while it was applied left of `file`: its patch and its half-made result,
+/// and the temporary files of their writes. For a worker.
+void RemovePatchWorkFiles(const std::string& file);
+
 }  // namespace qz

@@ -69,7 +69,11 @@ TEST_F(AssetGroup, IsPatchedFromItsInstalledVersion) {
     for (auto [entries, expected] : cases) {
         RemoveFolder(root);
         Put({{"Slots.txt", "1.0.0"}, {"a", "old"}});
-        if (!entries.empty()) Put({{"slotsdiff.txt", "left by a killed package"}});
+        if (!entries.empty()) {
+            Put({{"slotsdiff.txt", "left by a killed package"},
+                 {"slotsdiff.txt.tmp~", "half"},
+                 {"Slots.txt.tmp~", "half"}});
+        }
         Announce({}, entries);
         EXPECT_TRUE(Download());
         expected["Slots.txt"] = "1.0.1";
@@ -89,6 +93,20 @@ TEST_F(AssetGroup, AfterAFailedPatchItIsFetchedWhole) {
     EXPECT_EQ(test::ReadTree(root), (Files{{"a", "damaged"}}));
     EXPECT_TRUE(Download());
     EXPECT_THAT(TakeDownloads(), ElementsAre("p.zip", "full.zip"));
+}
+
+TEST_F(AssetGroup, FetchedWholeAfterAKilledPatchItLeavesNothingOfThePatch) {
+    Announce({Entry("full.zip", {{"a", "new"}, {"b/c", "C"}})});
+    // Killed while its patch package was extracted, or while the patch was applied: its version file went first.
+    Put({{"a_diff", "patch"},
+         {"a_diff.tmp~", "half a patch"},
+         {"a_new", "half"},
+         {"b/c_new.tmp~", "half"},
+         {"slotsdiff.txt", "a|00000000|00000000\n"},
+         {"slotsdiff.txt.tmp~", "half a list"},
+         {"Slots.txt.tmp~", "1.0"}});
+    EXPECT_TRUE(Download());
+    EXPECT_EQ(test::ReadTree(root), (Files{{"Slots.txt", "1.0.1"}, {"a", "new"}, {"b/c", "C"}}));
 }
 
 TEST_F(AssetGroup, WhatCannotBeInstalledAnswersFalse) {

@@ -450,12 +450,23 @@ TEST_F(ResourceUpdate, AnIncrementalPackageAsksForARepairUntilItsCommitAndKeepsO
     const Files before = Version(1, "art 1");
     const Files next = Version(2, "art 2");
     const Files increment = Increment(before, next);
-    for (const bool isAskedBefore : {false, true}) {
-        SCOPED_TRACE(isAskedBefore ? "asked before" : "not asked before");
+    const struct {
+        const char* name;
+        bool isAskedBefore;
+        bool isMarkLeft;
+    } cases[] = {
+        {"not asked before", false, false},
+        {"asked before", true, false},
+        // An earlier one was killed between its commit and the clear-up of the cache folder.
+        {"asked before, with the mark of an earlier one left", true, true},
+    };
+    for (const auto& [name, isAskedBefore, isMarkLeft] : cases) {
+        SCOPED_TRACE(name);
         Reinstall(Installed(before));
         Announce(2, next, increment);
         controller->ParseUpdateVersion();
         ASSERT_TRUE(model->incConfig);
+        if (isMarkLeft) WriteAtomically(model->DOWNLOAD_FOLDER + "installing", std::string_view("1000100"));
         // A bundle found missing after the decision.
         if (isAskedBefore) RepairMarker::Write();
         WriteAtomically(model->incConfig->DownloadPath, Zip(increment));
