@@ -14,7 +14,8 @@
 namespace qz::test {
 namespace {
 
-enum class Installation { Incremental, Full, Group };
+/// A group patch is installed over the group of the first version, which the player has from its package.
+enum class Installation { Incremental, Full, Group, GroupPatch };
 enum class Fault { Kill, NoSpace };
 
 struct Disturbance {
@@ -32,6 +33,7 @@ constexpr const char* kRepairMarker = "ResourcesDownloadAgain";
 constexpr const char* kSun = "Assets/Game/Extras/Sun.png";
 constexpr const char* kGroupBundle = "AssetBundles/Android/assets/game/extras.vessel3d";
 constexpr const char* kGroupVersionFile = "Extras.txt";
+constexpr const char* kGroupPatchList = "extrasdiff.txt";
 constexpr const char* kArrived = "[LoginView] showing the optional group Extras";
 constexpr const char* kNotArrived = "[LoginView] the optional group Extras did not arrive";
 /// Long enough for an undisturbed update under the sanitizers.
@@ -80,26 +82,63 @@ std::string DisturbanceIn(const std::string& output) {
 
 class UpdateFaults : public PlayedRelease, public testing::WithParamInterface<Disturbance> {
 protected:
-    /// Packs and releases the first two versions, the second as only a full package or with its sun as the
-    /// optional group "Extras" when `installation` asks for it.
+    bool IsGroup() const { return installation_ == Installation::Group || installation_ == Installation::GroupPatch; }
+
+    /// Packs and releases the first two versions, the second as only a full package, or with its sun as the optional
+    /// group "Extras" when `installation` asks for it. A group patch is installed with a third version, whose sun
+    /// differs from the second's in its last row, over a player that has the second with its group.
     void Prepare(Installation installation) {
         installation_ = installation;
         std::map<std::string, Bytes> extra;
         std::vector<std::string> arguments;
-        if (installation == Installation::Group) {
+        if (IsGroup()) {
             RunProgram({"/usr/bin/python3", QZ_SOURCE_DIR "/sample/art/sun.py", state / "Sun.png"});
             extra[kSun] = ReadFile(state / "Sun.png");
             arguments = {"--group", std::string("Extras=") + kGroupBundle};
         }
         v1 = Pack("v1", "1.0.0");
-        v2 = Pack("v2", "1.0.1", extra);
-        arguments.insert(arguments.end(), {v1, v2});
+        before_ = {"1.0.0", v1};
+        if (installation == Installation::GroupPatch) {
+            RunProgram({"/usr/bin/python3", "-c",
+                        "import sys; sys.path.insert(0, sys.argv[1]); import sun\n"
+                        "rows = list(sun.pixel_rows()); rows[-1] = b'\\0' + b'\\xff\\0\\0\\xff' * sun.SIDE\n"
+                        "sun.write_png(sys.argv[2], sun.SIDE, sun.SIDE, 6, iter(rows))",
+                        QZ_SOURCE_DIR "/sample/art", state / "EarlierSun.png"});
+            v2 = Pack("v2", "1.0.1", {{kSun, ReadFile(state / "EarlierSun.png")}});
+            SeedWithTheGroup(arguments);
+            before_ = {"1.0.1", v2};
+            v2 = Pack("v2", "1.0.2", extra);
+            arguments.push_back(v1);
+        } else {
+            v2 = Pack("v2", "1.0.1", extra);
+        }
+        after_ = {installation == Installation::GroupPatch ? "1.0.2" : "1.0.1", v2};
+        arguments.insert(arguments.end(), {before_.release, v2});
         Release(arguments);
         if (installation == Installation::Full) {
             Json record = Record();
             record.Set("patchVersions", Json::Object());
             SetRecord(record);
         }
+        if (installation == Installation::GroupPatch) {
+            const std::vector<Json> patches = Record()["addBundles"]["patch"][before_.name].Items();
+            ASSERT_EQ(patches.size(), 1u) << "the release holds no patch of the group";
+            ASSERT_THAT(EntriesOf(cdn + "/" + patches[0]["downloadUrl"].AsText()),
+                        testing::Contains(testing::Key(kGroupPatchList)));
+        }
+    }
+
+    /// Releases what has been packed after the first version, and keeps the data folder of a player that has
+    /// installed it with its group, to start each disturbed run from.
+    void SeedWithTheGroup(std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), {v1, v2});
+        Release(arguments);
+        RemoveFolder(data);
+        const auto player = Launch(v1, kPlaySeconds);
+        ASSERT_TRUE(player->WaitForOutput(kArrived, kPlaySeconds)) << TailOf(player->Output());
+        Stop(*player);
+        seed_ = state / "seed";
+        RunProgram({"cp", "-a", data, seed_});
     }
 
     std::string CacheFolder() const { return data + "/files/qzclient/ResUpdateCache/"; }
@@ -108,7 +147,8 @@ protected:
     std::vector<std::string> Environment(const std::string& countFile, long at, Fault fault) const {
         const std::string package = installation_ == Installation::Incremental ? "inc_resource.zip"
                                     : installation_ == Installation::Full      ? "full_resource.zip"
-                                                                               : "add_full_Extras.zip";
+                                    : installation_ == Installation::Group     ? "add_full_Extras.zip"
+                                                                               : "add_patch_Extras.zip";
         std::vector<std::string> environment{std::string("LD_PRELOAD=") + kFaults, "QZ_FAULT_ROOT=" + data,
                                              "QZ_FAULT_IGNORE=" + data + "/files/qzclient/log",
                                              "QZ_FAULT_FROM=" + CacheFolder() + package,
@@ -124,7 +164,8 @@ protected:
     /// or the player has been silent for a while after a call failed, as it is at a dialog; gives its output.
     std::string PlayOnce(long at, Fault fault, const std::string& countFile) {
         RemoveFolder(data);
-        const bool isGroup = installation_ == Installation::Group;
+        if (!seed_.empty()) RunProgram({"cp", "-a", seed_, data});
+        const bool isGroup = IsGroup();
         const auto player = Launch(v1, kPlaySeconds, {}, Environment(countFile, at, fault), !isGroup);
         std::size_t heard = 0;
         int silentTicks = 0;
@@ -148,13 +189,13 @@ protected:
         const std::string output = PlayOnce(0, Fault::Kill, countFile);
         const long count = FileExists(countFile) ? Parse<int>(Trim(ReadTextFile(countFile))) : 0;
         EXPECT_GT(count, 0) << TailOf(output);
-        EXPECT_THAT(Differences(v1, v2, Unclaimed()), testing::IsEmpty()) << TailOf(output);
+        EXPECT_THAT(Differences(v1, after_.release, Unclaimed()), testing::IsEmpty()) << TailOf(output);
         return count;
     }
 
     /// What the main version file's claim leaves out: the group, which has a version file of its own.
     std::set<std::string> Unclaimed() const {
-        if (installation_ != Installation::Group) return {};
+        if (!IsGroup()) return {};
         return {kGroupBundle, kGroupVersionFile};
     }
 
@@ -164,6 +205,11 @@ protected:
         std::vector<std::string> broken;
         const std::string root = AssetRoot();
         std::set<std::string> unclaimed = Unclaimed();
+        // So are the group's work files while it is patched, since it claims no version then.
+        if (installation_ == Installation::GroupPatch) {
+            unclaimed.insert(
+                {kGroupPatchList, std::string(kGroupBundle) + "_diff", std::string(kGroupBundle) + "_new"});
+        }
         if (FolderExists(root)) {
             for (const std::string& file : ListFiles(root, Listing::Recursive)) {
                 if (file.ends_with(AtomicFile::kTemporaryEnding)) unclaimed.insert(file.substr(root.size()));
@@ -171,16 +217,22 @@ protected:
         }
         if (!FileExists(root + kRepairMarker)) {
             const bool isNew = FileExists(root + "Resource.ini_") &&
-                               ReadTextFile(root + "Resource.ini_")
-                                   .starts_with(SplitLines(ReadTextFile(v2 + "/Resource.ini")).at(0) + "\n");
-            for (const std::string& difference : Differences(v1, isNew ? v2 : v1, unclaimed))
-                broken.push_back((isNew ? "as 1.0.1: " : "as 1.0.0: ") + difference);
+                               ReadTextFile(root + "Resource.ini_").starts_with(FirstLineOf(after_.release) + "\n");
+            const Version& claimed = isNew ? after_ : before_;
+            for (const std::string& difference : Differences(v1, claimed.release, unclaimed))
+                broken.push_back("as " + claimed.name + ": " + difference);
         }
-        if (installation_ == Installation::Group && FileExists(root + kGroupVersionFile)) {
-            if (ReadTextFile(root + kGroupVersionFile) != "1.0.1")
+        if (IsGroup() && FileExists(root + kGroupVersionFile)) {
+            const std::string claimed = ReadTextFile(root + kGroupVersionFile);
+            const Version* version = claimed == after_.name                                                 ? &after_
+                                     : claimed == before_.name && installation_ == Installation::GroupPatch ? &before_
+                                                                                                            : nullptr;
+            if (!version) {
                 broken.push_back("Extras.txt claims another version");
-            if (!FileExists(root + kGroupBundle) || ReadFile(root + kGroupBundle) != ReadFile(v2 + "/" + kGroupBundle))
-                broken.push_back("Extras.txt claims 1.0.1 over another group bundle");
+            } else if (!FileExists(root + kGroupBundle) ||
+                       ReadFile(root + kGroupBundle) != ReadFile(version->release + "/" + kGroupBundle)) {
+                broken.push_back("Extras.txt claims " + claimed + " over another group bundle");
+            }
         }
         return broken;
     }
@@ -188,13 +240,12 @@ protected:
     /// After an undisturbed start: the new version, and for the group its bundle and version file.
     std::vector<std::string> Unfinished(const std::string& output, bool reachedLogin) const {
         std::vector<std::string> unfinished = Differences(
-            v1, v2,
-            installation_ == Installation::Group ? std::set<std::string>{kGroupVersionFile} : std::set<std::string>{});
+            v1, after_.release, IsGroup() ? std::set<std::string>{kGroupVersionFile} : std::set<std::string>{});
         if (!reachedLogin) unfinished.insert(unfinished.begin(), "the login stage was not reached");
-        if (installation_ == Installation::Group) {
+        if (IsGroup()) {
             const std::string versionFile = AssetRoot() + kGroupVersionFile;
-            if (!FileExists(versionFile) || ReadTextFile(versionFile) != "1.0.1")
-                unfinished.push_back("Extras.txt does not claim 1.0.1");
+            if (!FileExists(versionFile) || ReadTextFile(versionFile) != after_.name)
+                unfinished.push_back("Extras.txt does not claim " + after_.name);
             if (!Holds(output, kArrived)) unfinished.push_back("the group was not shown");
         }
         return unfinished;
@@ -208,7 +259,7 @@ protected:
 
         bool reachedLogin = false;
         std::string output;
-        if (installation_ == Installation::Group) {
+        if (IsGroup()) {
             const auto player = Launch(v1, kPlaySeconds);
             reachedLogin = player->WaitForOutput(kArrived, kPlaySeconds);
             output = Stop(*player).output;
@@ -231,21 +282,37 @@ protected:
 
     void ExpectSurvived(Installation installation, Fault fault) {
         Prepare(installation);
+        if (HasFatalFailure()) return;
         const long count = CountCalls();
         const std::vector<long> points = PointsOf(count);
         long failures = 0;
         for (const long at : points) failures += Survives(at, fault) ? 0 : 1;
-        const char* names[] = {"incremental", "full", "group"};
+        const char* names[] = {"incremental", "full", "group", "group-patch"};
         std::printf("[UpdateFaults] %s %s: %ld calls, %zu points, %ld failures\n",
                     names[static_cast<int>(installation)], fault == Fault::Kill ? "kill" : "nospace", count,
                     points.size(), failures);
     }
 
+    /// The application package, and the release that is installed.
     std::string v1;
     std::string v2;
 
 private:
+    struct Version {
+        std::string name;
+        std::string release;
+    };
+
+    static std::string FirstLineOf(const std::string& release) {
+        return SplitLines(ReadTextFile(release + "/Resource.ini")).at(0);
+    }
+
     Installation installation_ = Installation::Incremental;
+    /// The version before the installation and after it.
+    Version before_{"1.0.0", ""};
+    Version after_;
+    /// The data folder that each run starts from, when not an empty one.
+    std::string seed_;
 };
 
 TEST_P(UpdateFaults, LeaveTrueVersionFilesAndTheNextStartEndsOnTheNewVersion) {
@@ -272,7 +339,9 @@ INSTANTIATE_TEST_SUITE_P(AtAnyCall, UpdateFaults,
                                          Disturbance{Installation::Full, Fault::Kill, "FullKill"},
                                          Disturbance{Installation::Full, Fault::NoSpace, "FullNoSpace"},
                                          Disturbance{Installation::Group, Fault::Kill, "GroupKill"},
-                                         Disturbance{Installation::Group, Fault::NoSpace, "GroupNoSpace"}),
+                                         Disturbance{Installation::Group, Fault::NoSpace, "GroupNoSpace"},
+                                         Disturbance{Installation::GroupPatch, Fault::Kill, "GroupPatchKill"},
+                                         Disturbance{Installation::GroupPatch, Fault::NoSpace, "GroupPatchNoSpace"}),
                          [](const testing::TestParamInfo<Disturbance>& info) { return std::string(info.param.name); });
 
 }  // namespace
