@@ -1,6 +1,6 @@
 // The sample played for a long time on the stepped clock: stage switches, pop-ups, pictures by URL and reconnects, over
-// and over. What the process holds must level off. QZ_SOAK_FRAMES sets the length of the run (4000 frames by
-// default); scripts/soak runs it for 100000 and prints the series.
+// and over. What the process holds must level off. QZ_SOAK_FRAMES sets the length of the run after the warm-up (4000
+// frames by default); scripts/soak runs it for 100000 and prints the series.
 
 #include <malloc.h>
 #include <unistd.h>
@@ -143,6 +143,9 @@ protected:
         if (round % 2 == 0) {
             gameServer.reset();
             ASSERT_TRUE(StepUntil([&] { return TakeLogs("the game server cannot be reached") > 0; }));
+            // A server that goes is an error of the connection, which says so.
+            EXPECT_EQ(TakeLogs("Main Socket DisConnect"), 1);
+            TakeLogs("StartRecv ERROR:End of file");
             StartGameServer(gamePort);
             ASSERT_FALSE(HasFatalFailure());
         } else {
@@ -212,18 +215,29 @@ void Print(const std::vector<Sample>& samples) {
     if (const char* file = std::getenv("QZ_SOAK_SERIES")) WriteAtomically(file, table);
 }
 
+/// The picture caches are full, with two new pictures a round, after some 5000 frames; until then what they hold
+/// grows as it should.
+constexpr int kWarmUpFrames = 6000;
+
 TEST_F(Soak, WhatTheProcessHoldsLevelsOff) {
     const char* setting = std::getenv("QZ_SOAK_FRAMES");
     const int frames = setting ? Parse<int>(setting) : 4000;
+    int round = 0;
+    const auto play = [&] {
+        Round(round++);
+        ClaimLogs();
+        return !HasFatalFailure();
+    };
+    for (const int start = Time::FrameCount(); Time::FrameCount() - start < kWarmUpFrames;) {
+        ASSERT_TRUE(play()) << "in round " << round - 1;
+    }
     // Some forty samples, and one at the end of each round when the rounds are fewer; always at the same point of a
     // round, so that they compare.
     const int every = std::max(frames / 40, 1);
     const int first = Time::FrameCount();
     std::vector<Sample> samples;
-    for (int round = 0; Time::FrameCount() - first < frames || samples.size() < 8; ++round) {
-        Round(round);
-        ASSERT_FALSE(HasFatalFailure()) << "in round " << round;
-        ClaimLogs();
+    while (Time::FrameCount() - first < frames || samples.size() < 8) {
+        ASSERT_TRUE(play()) << "in round " << round - 1;
         const int frame = Time::FrameCount() - first;
         if (samples.empty() || frame / every > samples.back().frame / every) {
             // What a round leaves running winds down before the figures are read.
