@@ -57,13 +57,19 @@ struct Figure {
     double (*read)();
 };
 
-// The heap in use wanders by what is on its way at the moment of the sample and by what the caches of pictures and
-// glyphs hold at their most; the counts of things may not rise at all. The resident size is shown beside it: it
-// also holds what the allocator keeps of freed memory, which it gives back when it sees fit.
+// The heap in use, and the resident size once the allocator has given back what it keeps of freed memory, wander by
+// what is on its way at the moment of the sample and by what the caches of pictures and glyphs hold at their most;
+// the counts of things may not rise at all. The resident size before that is only shown: the allocator gives freed
+// memory back when it sees fit, and in a long run it keeps tens of MiB more than at first.
 constexpr double kHeapAllowanceKiB = 8192;
 
 const Figure kFigures[] = {
     {"resident KiB", std::nullopt, ResidentKiB},
+    {"trimmed KiB", kHeapAllowanceKiB,
+     [] {
+         malloc_trim(0);
+         return ResidentKiB();
+     }},
     {"heap KiB", kHeapAllowanceKiB, [] { return static_cast<double>(mallinfo2().uordblks) / 1024; }},
     {"threads", 0, [] { return double(CountEntries("/proc/self/task")); }},
     {"descriptors", 0, [] { return double(CountEntries("/proc/self/fd")); }},
