@@ -59,9 +59,11 @@ struct Figure {
 
 // The heap in use, and the resident size once the allocator has given back what it keeps of freed memory, wander by
 // what is on its way at the moment of the sample and by what the caches of pictures and glyphs hold at their most;
-// the counts of things may not rise at all. The resident size before that is only shown: the allocator gives freed
-// memory back when it sees fit, and in a long run it keeps tens of MiB more than at first.
+// the counts of things that stay may not rise at all, those of things that are on their way (a routine, an action,
+// a timer, a frame task) by a couple at the moment of a sample. The resident size before that is only shown: the
+// allocator gives freed memory back when it sees fit, and in a long run it keeps tens of MiB more than at first.
 constexpr double kHeapAllowanceKiB = 8192;
+constexpr double kUnderWay = 2;
 
 const Figure kFigures[] = {
     {"resident KiB", std::nullopt, ResidentKiB},
@@ -76,15 +78,15 @@ const Figure kFigures[] = {
     {"scene objects", 0, [] { return double(GameObject::LiveCount()); }},
     {"components", 0, [] { return double(Component::LiveCount()); }},
     {"textures", 0, [] { return double(Texture::LiveCount()); }},
-    {"render textures", 0, [] { return double(RenderTexture::LiveCount()); }},
-    {"routines", 0, [] { return double(RoutineRunner::RunningCount()); }},
-    {"actions", 0, [] { return double(QZActionBehaviour::GetActionManagerInstance()->ActionCount()); }},
-    {"timers", 0, [] { return double(QZActionBehaviour::GetSchedulerInstance()->TimerCount()); }},
-    {"scheduled updates", 0, [] { return double(QZActionBehaviour::GetSchedulerInstance()->UpdateCount()); }},
+    {"render textures", kUnderWay, [] { return double(RenderTexture::LiveCount()); }},
+    {"routines", kUnderWay, [] { return double(RoutineRunner::RunningCount()); }},
+    {"actions", kUnderWay, [] { return double(QZActionBehaviour::GetActionManagerInstance()->ActionCount()); }},
+    {"timers", kUnderWay, [] { return double(QZActionBehaviour::GetSchedulerInstance()->TimerCount()); }},
+    {"scheduled updates", kUnderWay, [] { return double(QZActionBehaviour::GetSchedulerInstance()->UpdateCount()); }},
     {"models", 0, [] { return double(InstanceManager::GetInstanceMap().Count()); }},
     {"framework objects", 0, [] { return double(QZObject::AliveCount()); }},
     {"event owners", 0, [] { return double(EventCenter::instance().ObserverCount()); }},
-    {"frame tasks", 0,
+    {"frame tasks", kUnderWay,
      [] {
          const Ref<SystemManager>& system = SystemManager::getInstance();
          return double(system->UpdateTask.Count() + system->LateUpdateTask.Count() + system->DynamicTask.Count());
