@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -28,17 +27,19 @@ void PrintTo(const Moment& moment, std::ostream* out) {
     *out << (moment.signal == SIGINT ? "SIGINT" : "SIGTERM") << " at " << moment.seconds << " s";
 }
 
-class Quitting : public ReleasedUpdate {
+/// The release, and one moment to stop the player at: each is a test of its own, so that they run side by side.
+class Quitting : public ReleasedUpdate, public testing::WithParamInterface<Moment> {
 protected:
-    /// Sends the signal and gives the seconds until the player was gone; expects it to have quit in good order, unless
-    /// the signal came while the process was still being loaded, before the player had begun and said anything.
-    double StopWith(ChildProcess& player, int signal) {
+    /// Sends the signal at the moment and gives the seconds until the player was gone; expects it to have quit in good
+    /// order, unless the signal came while the process was still being loaded, before the player had said anything.
+    double StopAtTheMoment(ChildProcess& player) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(GetParam().seconds));
         const bool hasBegun = !player.Output().empty();
         const Clock::time_point sent = Clock::now();
-        player.Signal(signal);
+        player.Signal(GetParam().signal);
         const int exitCode = player.Wait(30);
         const double seconds = std::chrono::duration<double>(Clock::now() - sent).count();
-        if (hasBegun || exitCode != 128 + signal) EXPECT_EQ(exitCode, 0) << player.Output();
+        if (hasBegun || exitCode != 128 + GetParam().signal) EXPECT_EQ(exitCode, 0) << player.Output();
         std::cout << "stopped in " << seconds << " s\n" << std::flush;
         return seconds;
     }
@@ -54,29 +55,25 @@ protected:
 
 constexpr double kMostSeconds = 1;
 
-TEST_F(Quitting, AtAnyMomentOfStartUpEndsWithinASecondAndTheNextStartReachesTheLoginStage) {
+class QuittingStartUp : public Quitting {};
+
+TEST_P(QuittingStartUp, EndsWithinASecondAndTheNextStartReachesTheLoginStage) {
     // The second version's package has nothing to update, so this is start-up alone: loading, configuration, the
     // version check, the game's code and the login stage.
-    for (const Moment moment : {Moment{0, SIGTERM},
-                                {0.02, SIGINT},
-                                {0.05, SIGTERM},
-                                {0.1, SIGINT},
-                                {0.2, SIGTERM},
-                                {0.35, SIGINT},
-                                {0.5, SIGTERM},
-                                {0.8, SIGINT},
-                                {1.2, SIGTERM},
-                                {2, SIGINT}}) {
-        SCOPED_TRACE(testing::PrintToString(moment));
-        const auto player = Launch(v2, 60);
-        std::this_thread::sleep_for(std::chrono::duration<double>(moment.seconds));
-        EXPECT_LT(StopWith(*player, moment.signal), kMostSeconds);
-        const PlayerRun next = Play(v2);
-        EXPECT_EQ(next.exitCode, 0) << next.output;
-    }
+    const auto player = Launch(v2, 60);
+    EXPECT_LT(StopAtTheMoment(*player), kMostSeconds);
+    const PlayerRun next = Play(v2);
+    EXPECT_EQ(next.exitCode, 0) << next.output;
 }
 
-/// The same, with the CDN slowed so that the update's package takes seconds to arrive.
+INSTANTIATE_TEST_SUITE_P(Moments, QuittingStartUp,
+                         testing::Values(Moment{0, SIGTERM}, Moment{0.05, SIGINT}, Moment{0.1, SIGTERM},
+                                         Moment{0.2, SIGINT}, Moment{0.35, SIGTERM}, Moment{0.5, SIGINT},
+                                         Moment{0.8, SIGTERM}, Moment{1.2, SIGINT}, Moment{2, SIGTERM},
+                                         Moment{3, SIGINT}));
+
+/// The same, with the CDN slowed so that the update's package takes seconds to arrive; the moment counts from the
+/// CDN's first answer for it.
 class QuittingADownload : public Quitting {
 protected:
     void SetUp() override {
@@ -85,25 +82,22 @@ protected:
     }
 };
 
-TEST_F(QuittingADownload, EndsWithinASecondAndTheNextStartInstallsTheWholeUpdate) {
-    for (const Moment moment :
-         {Moment{0, SIGTERM}, {0.1, SIGINT}, {0.3, SIGTERM}, {0.7, SIGINT}, {1.2, SIGTERM}, {2, SIGINT}}) {
-        SCOPED_TRACE(testing::PrintToString(moment));
-        std::filesystem::remove_all(data);
-        const int before = PackageRequests();
-        const auto player = Launch(v1, 60);
-        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
-        while (PackageRequests() == before && player->IsRunning() && Clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_GT(PackageRequests(), before) << player->Output();
-        std::this_thread::sleep_for(std::chrono::duration<double>(moment.seconds));
-        EXPECT_LT(StopWith(*player, moment.signal), kMostSeconds);
-        // The next start goes on from what the first left, and ends on the new version byte for byte.
-        const PlayerRun next = Play(v1);
-        EXPECT_EQ(next.exitCode, 0) << next.output;
-        ExpectInstalled(v1, v2);
-    }
+TEST_P(QuittingADownload, EndsWithinASecondAndTheNextStartInstallsTheWholeUpdate) {
+    const auto player = Launch(v1, 60);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
+    while (PackageRequests() == 0 && player->IsRunning() && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GT(PackageRequests(), 0) << player->Output();
+    EXPECT_LT(StopAtTheMoment(*player), kMostSeconds);
+    // The next start goes on from what the first left, and ends on the new version byte for byte.
+    const PlayerRun next = Play(v1);
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    ExpectInstalled(v1, v2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, QuittingADownload,
+                         testing::Values(Moment{0, SIGTERM}, Moment{0.1, SIGINT}, Moment{0.3, SIGTERM},
+                                         Moment{0.7, SIGINT}, Moment{1.2, SIGTERM}, Moment{2, SIGINT}));
 
 }  // namespace
 }  // namespace qz::test

@@ -62,7 +62,13 @@ struct Figure {
 // the counts of things that stay may not rise at all, those of things that are on their way (a routine, an action,
 // a timer, a frame task) by a couple at the moment of a sample. The resident size before that is only shown: the
 // allocator gives freed memory back when it sees fit, and in a long run it keeps tens of MiB more than at first.
-constexpr double kHeapAllowanceKiB = 8192;
+// Under the address sanitizer freed memory waits in its quarantine and the heap is its own, so there memory is only
+// shown.
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+constexpr std::optional<double> kHeapAllowanceKiB;
+#else
+constexpr std::optional<double> kHeapAllowanceKiB = 8192;
+#endif
 constexpr double kUnderWay = 2;
 
 const Figure kFigures[] = {
