@@ -31,15 +31,11 @@ PackageInstaller::PackageInstaller(const ResourceUpdateModel& model)
                         GameEnvironment::Instance().assetConfigFile),
       packageVersionName_(Build::packageVersionName()) {}
 
-bool PackageInstaller::HoldsPartOfAnotherVersion(const IncConfig& plan) const {
-    if (!FileExists(JournalPath())) return false;
-    const std::optional<int> begun = TryParse<int>(Join("", FileUtils::readStringsFromFile(JournalPath())));
-    // One that led to the installed version was committed, and only not cleared up.
-    return begun != plan.VersionTo && begun != plan.VersionFrom;
-}
-
 void PackageInstaller::Unpack(const IncConfig& plan) const {
-    WriteAtomically(JournalPath(), std::to_string(plan.VersionTo));
+    if (!RepairMarker::Exists()) {
+        WriteAtomically(OwnedMarkerPath(), std::to_string(plan.VersionTo));
+        RepairMarker::Write();
+    }
     Extract(plan);
 }
 
@@ -52,10 +48,14 @@ void PackageInstaller::Unpack(const FullConfig& plan) const {
 }
 
 void PackageInstaller::Extract(const PackagePlan& plan) const {
-    // What a failed or killed package has left must not be taken for this one's.
+    // What a failed or killed package has left must not be taken for this one's, nor stay behind: a write that was
+    // killed leaves its temporary file, which nothing else would remove.
     RemoveInstructions();
     RemoveFile(root_ + kPackageVersionFile);
     RemoveFile(packageCatalogue_);
+    for (const std::string name : {kRemoveList, DiffFileName, kRestartMarker, kCodeRestartMarker, kPackageVersionFile,
+                                   kInstalledVersionFile, RepairMarker::kFileName})
+        RemoveFile(root_ + name + AtomicFile::kTemporaryEnding);
     ExtractPackage(plan.DownloadPath, root_);
 }
 
@@ -87,7 +87,7 @@ void PackageInstaller::Commit(bool isFull) const {
     }
     try {
         RemoveFolder(root_ + kPackageVersionFile);
-        if (isFull) RepairMarker::Delete();
+        if (isFull || FileExists(OwnedMarkerPath())) RepairMarker::Delete();
         RemoveFolder(cacheFolder_);
     } catch (const IOException& error) {
         Log::Error("[ResourceUpdate] installed, but not cleared up: " + error.Message());

@@ -4,25 +4,22 @@
 
 namespace qz {
 
-/// The file work of installing a resource package into the asset root, ordered so that a kill at any point is
-/// survived. The commit point is the rename that gives "Resource.ini_" its new text: all else is on the disk before
-/// it, and until then the next start decides on an update again.
+/// The file work of installing a resource package into the asset root, ordered so that a kill or a failed call at
+/// any point is survived. The commit point is the rename that gives "Resource.ini_" its new text: all else is on the
+/// disk before it. Before the first file of the asset root changes, the repair marker is written, so that until the
+/// commit the next start repairs with the full package rather than read a mixture of two versions.
 ///
 ///     killed                                      the next start
-///     inside a full package                       finds the repair marker and installs the full package
-///     inside an incremental one                   installs it again, or the full one when a patch no longer fits
-///     the same, and the record has moved on       sees HoldsPartOfAnotherVersion and installs the full package
-///     between the catalogue and the commit point  sees IsCommitWaiting and commits
+///     inside a package                            finds the repair marker and installs the full package
+///     between the commit point and the clear-up   finds the marker too, and repairs once more
+///     before the asset root changed               installs the package again, from the cache when it is whole
 ///
 /// Made on the main thread; a copy may then be used on a worker. Failures throw.
 class PackageInstaller {
 public:
     explicit PackageInstaller(const ResourceUpdateModel& model);
 
-    /// Whether an incremental package to some other version was begun and not finished, so that the files are no
-    /// longer those that this one starts from.
-    bool HoldsPartOfAnotherVersion(const IncConfig& plan) const;
-
+    /// Writes the repair marker first, unless a repair had already been asked for.
     void Unpack(const IncConfig& plan) const;
     /// Removes the downloaded bundles and assemblies first.
     void Unpack(const FullConfig& plan) const;
@@ -43,7 +40,8 @@ private:
 
     void RemoveInstructions() const;
     void Extract(const PackagePlan& plan) const;
-    std::string JournalPath() const { return cacheFolder_ + "installing"; }
+    /// Says that the marker was written by the incremental package being installed, which may take it away again.
+    std::string OwnedMarkerPath() const { return cacheFolder_ + "installing"; }
 
     std::string root_;
     std::string cacheFolder_;

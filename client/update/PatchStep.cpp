@@ -1,5 +1,6 @@
 #include "client/update/PatchStep.h"
 
+#include <exception>
 #include <set>
 
 #include "client/patch/PatchDelegate.h"
@@ -69,11 +70,18 @@ void PatchList::ReplaceOldFiles() const {
 }
 
 void PatchList::RemoveWorkFiles() const {
+    // Each is tried, so that one that cannot be removed leaves no others behind.
+    std::exception_ptr failure;
     for (const Texts* files : {&newFiles, &diffFiles}) {
         for (const std::string& file : *files) {
-            if (FileExists(file)) RemoveFile(file);
+            try {
+                if (FileExists(file)) RemoveFile(file);
+            } catch (const IOException&) {
+                if (!failure) failure = std::current_exception();
+            }
         }
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 Routine FetchPackagedCopy(std::string file, bool* fetched) {
@@ -123,7 +131,11 @@ Routine ApplyPatchList(std::string listPath, PatchProgress progress, bool* succe
     if (*succeeded) co_yield FetchMissingOldFiles(list->oldFiles, progress.tick, succeeded);
     if (*succeeded) co_yield RunDriver(list, progress.tick, succeeded);
     if (*succeeded) co_yield RunFileWork([list] { list->ReplaceOldFiles(); }, succeeded);
-    co_yield RunFileWork([list] { list->RemoveWorkFiles(); });
+    // Work files that stay would stay for good, since nothing else looks for them: so the list has not been applied,
+    // and the full package, which replaces the downloaded bundles whole, is installed instead.
+    bool isCleared = false;
+    co_yield RunFileWork([list] { list->RemoveWorkFiles(); }, &isCleared);
+    *succeeded = *succeeded && isCleared;
 }
 
 }  // namespace qz

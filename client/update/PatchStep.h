@@ -17,7 +17,8 @@ struct PatchProgress {
 
 /// Rebuilds the files of the asset root that a list of "path|old CRC|new CRC" lines names, each from its patch
 /// "path_diff". A file that has not been downloaded before is taken from the application package. Nothing is replaced
-/// unless the whole list is sound and every patch fits; either way no patch or half-made file stays behind.
+/// unless the whole list is sound and every patch fits; either way no patch or half-made file stays behind, and when
+/// one cannot be removed the list counts as not applied.
 Routine ApplyPatchList(std::string listPath, PatchProgress progress, bool* succeeded);
 
 }  // namespace qz

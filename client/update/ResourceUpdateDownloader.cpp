@@ -126,12 +126,11 @@ Routine ResourceUpdateDownloader::Run(int run, std::optional<IncConfig> incremen
 }
 
 Routine ResourceUpdateDownloader::TryIncremental(int run, IncConfig plan, Outcome* outcome) {
-    const PackageInstaller installer(*resourceUpdateModel);
-    if (installer.HoldsPartOfAnotherVersion(plan)) co_return;
     bool succeeded = false;
     co_yield Fetch(run, plan, &succeeded);
     if (!succeeded) co_return;
     resourceUpdateModel->SetState(UPDATE_STATE::UNZIP);
+    const PackageInstaller installer(*resourceUpdateModel);
     co_yield RunFileWork([installer, plan] { installer.Unpack(plan); }, &succeeded);
     if (succeeded && FileExists(installer.PatchListPath())) co_yield Patch(installer.PatchListPath(), &succeeded);
     if (succeeded) co_yield Install(false, outcome);

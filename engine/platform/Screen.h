@@ -27,7 +27,6 @@ public:
     }
 
     Insets insets;
-    float dpi = 320;
 
 private:
     Vector2Int size_{720, 1280};

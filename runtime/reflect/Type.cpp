@@ -77,11 +77,6 @@ Member& Member::Private() {
     return *this;
 }
 
-Member& Member::Transient() {
-    isAuthored = false;
-    return *this;
-}
-
 Value Member::Get(Object& instance) const {
     if (!get_) throw InvalidOperationException(name + " is a method and cannot be read");
     return get_(instance);

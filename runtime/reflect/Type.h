@@ -48,8 +48,6 @@ public:
 
     /// Chained in Describe: not found among the public members.
     Member& Private();
-    /// Chained in Describe: a field that is run-time state, neither authored nor copied.
-    Member& Transient();
 
     template <class T>
     T* FindMark() const {

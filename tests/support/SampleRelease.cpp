@@ -191,8 +191,9 @@ std::vector<std::string> SampleRelease::PlayerCommand(const std::string& package
     return command;
 }
 
-PlayerRun SampleRelease::Play(const std::string& package, double seconds, const std::string& screenshot) {
-    ChildProcess player(PlayerCommand(package, seconds, screenshot, true));
+PlayerRun SampleRelease::Play(const std::string& package, double seconds, const std::string& screenshot,
+                              const std::vector<std::string>& environment) {
+    ChildProcess player(PlayerCommand(package, seconds, screenshot, true), ProcessOptions{.environment = environment});
     PlayerRun run;
     run.exitCode = player.Wait(seconds + 60);
     run.output = player.Output();
@@ -210,8 +211,8 @@ bool SampleRelease::PlayUntilOutput(const std::string& package, const std::strin
 
 std::unique_ptr<ChildProcess> SampleRelease::Launch(const std::string& package, double seconds,
                                                     const std::string& screenshot,
-                                                    const std::vector<std::string>& environment) {
-    return std::make_unique<ChildProcess>(PlayerCommand(package, seconds, screenshot, false),
+                                                    const std::vector<std::string>& environment, bool endsAtLogin) {
+    return std::make_unique<ChildProcess>(PlayerCommand(package, seconds, screenshot, endsAtLogin),
                                           ProcessOptions{.environment = environment});
 }
 
@@ -238,31 +239,47 @@ std::vector<std::string> SampleRelease::TakeRequests() {
 }
 
 void SampleRelease::ExpectInstalled(const std::string& application, const std::string& version) const {
+    for (const std::string& difference : Differences(application, version)) ADD_FAILURE() << difference;
+}
+
+std::vector<std::string> SampleRelease::Differences(const std::string& application, const std::string& version,
+                                                    const std::set<std::string>& ignored) const {
+    std::vector<std::string> differences;
     const std::map<std::string, Bytes> packaged = BundlesOf(application);
     std::map<std::string, Bytes> downloaded;
     const std::string root = AssetRoot();
-    for (const std::string& file : ListFiles(root, Listing::Recursive)) {
+    for (const std::string& file :
+         FolderExists(root) ? ListFiles(root, Listing::Recursive) : std::vector<std::string>{}) {
         const std::string path = file.substr(root.size());
+        if (ignored.contains(path)) continue;
         // The catalogue is installed beside the bundle folder.
         downloaded[path == "AssetDatabase.manifest" ? kCatalogue : path] = ReadFile(file);
     }
-    const std::map<std::string, Bytes> wanted = BundlesOf(version);
+    std::map<std::string, Bytes> wanted = BundlesOf(version);
+    for (const std::string& path : ignored) wanted.erase(path);
     for (const auto& [path, content] : wanted) {
         const auto found = downloaded.find(path);
         const Bytes* read = found != downloaded.end() ? &found->second
                             : packaged.contains(path) ? &packaged.at(path)
                                                       : nullptr;
         if (!read) {
-            ADD_FAILURE() << path << " is missing";
-        } else {
-            EXPECT_TRUE(*read == content) << path << " differs";
+            differences.push_back(path + " is missing");
+        } else if (*read != content) {
+            differences.push_back(path + " differs");
         }
     }
     for (const auto& [path, content] : downloaded) {
-        if (path != "Resource.ini_") EXPECT_TRUE(wanted.contains(path)) << path << " is left over";
+        if (path != "Resource.ini_" && !wanted.contains(path)) differences.push_back(path + " is left over");
     }
-    const std::string resourceFile = ReadTextFile(root + "Resource.ini_");
-    EXPECT_THAT(resourceFile, testing::StartsWith(SplitLines(ReadTextFile(version + "/Resource.ini")).at(0) + "\n"));
+    // The packaged version needs no version file of its own.
+    const std::string versionFile = root + "Resource.ini_";
+    const std::string versionLine = SplitLines(ReadTextFile(version + "/Resource.ini")).at(0) + "\n";
+    if (!FileExists(versionFile) && version != application) {
+        differences.push_back("Resource.ini_ is missing");
+    } else if (FileExists(versionFile) && !ReadTextFile(versionFile).starts_with(versionLine)) {
+        differences.push_back("Resource.ini_ claims another version");
+    }
+    return differences;
 }
 
 std::map<std::string, Bytes> SampleRelease::FilesOutsideTheAssetRoot() const {

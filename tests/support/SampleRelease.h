@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "runtime/io/Bytes.h"
 #include "runtime/json/Json.h"
@@ -54,14 +55,15 @@ public:
 
     /// Plays `package` until its login stage has been drawn (exit 0), else for `seconds` (exit 3). With a
     /// `screenshot` path the last screen is saved there.
-    PlayerRun Play(const std::string& package, double seconds = 90, const std::string& screenshot = {});
+    PlayerRun Play(const std::string& package, double seconds = 90, const std::string& screenshot = {},
+                   const std::vector<std::string>& environment = {});
     /// Plays until the output holds `text`, then stops the player in good order; false when it never came.
     bool PlayUntilOutput(const std::string& package, const std::string& text, PlayerRun& run, double seconds = 90);
-    /// Starts the player with no stage to end at; it quits with 3 after `seconds`. `environment` is as for
-    /// ChildProcess.
+    /// Starts the player with no stage to end at, unless `endsAtLogin`; it quits with 3 after `seconds`.
+    /// `environment` is as for ChildProcess.
     std::unique_ptr<ChildProcess> Launch(const std::string& package, double seconds = 90,
                                          const std::string& screenshot = {},
-                                         const std::vector<std::string>& environment = {});
+                                         const std::vector<std::string>& environment = {}, bool endsAtLogin = false);
     /// Stops the player in good order, and expects it to quit so.
     PlayerRun Stop(ChildProcess& player);
 
@@ -70,6 +72,10 @@ public:
     /// Expects what the player reads, the downloaded copy before the packaged one, to be `version` byte for byte, and
     /// the asset root to hold nothing else but the resource version file.
     void ExpectInstalled(const std::string& application, const std::string& version) const;
+    /// How what the player reads differs from `version`, as ExpectInstalled sees it, one line each; files at the
+    /// paths of `ignored`, relative to the asset root, are left out.
+    std::vector<std::string> Differences(const std::string& application, const std::string& version,
+                                         const std::set<std::string>& ignored = {}) const;
     /// Every file under the state folder outside the asset root and the packages, with its content.
     std::map<std::string, Bytes> FilesOutsideTheAssetRoot() const;
 

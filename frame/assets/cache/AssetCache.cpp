@@ -41,25 +41,53 @@ void AssetCache::AddToCache(const Ref<IRefObject>& obj) {
     const Ref<LoadedAsset> handle = Cast<LoadedAsset>(obj);
     if (!handle) throw InvalidCastException("The asset cache takes only loaded-asset handles");
     handle->visitTime = Now();
-    if (handle->cacheable) ObjectCache::AddToCache(obj);
+    if (!handle->cacheable || Contains(*handle)) return;
+    ObjectCache::AddToCache(obj);
+    Entered(*handle);
 }
 
 std::int64_t AssetCache::getTotalAssetMem() const {
-    std::int64_t total = 0;
-    for (int i = 0; i < Count(); ++i) total += At(i).MemorySize();
-    return total;
+    const auto& handles = Handles();
+    if (sizedAt_ == LoadedAsset::FillCount()) return totalMem_;
+    totalMem_ = 0;
+    for (const LoadedAsset* handle : handles) totalMem_ += handle->MemorySize();
+    sizedAt_ = LoadedAsset::FillCount();
+    return totalMem_;
+}
+
+const std::vector<LoadedAsset*>& AssetCache::Handles() const {
+    if (IsInStep()) return handles_;
+    handles_.clear();
+    for (const auto& entry : AutoReleaseList) handles_.push_back(&dynamic_cast<LoadedAsset&>(*entry));
+    outOfStep_ = false;
+    sizedAt_ = -1;
+    return handles_;
+}
+
+void AssetCache::Entered(LoadedAsset& handle) {
+    handles_.push_back(&handle);
+    if (!IsInStep()) return void(outOfStep_ = true);
+    if (sizedAt_ == LoadedAsset::FillCount()) totalMem_ += handle.MemorySize();
+}
+
+void AssetCache::Leaving(int index) {
+    if (!IsInStep()) return void(outOfStep_ = true);
+    if (sizedAt_ == LoadedAsset::FillCount()) totalMem_ -= handles_[index]->MemorySize();
+    handles_.erase(handles_.begin() + index);
 }
 
 int AssetCache::findOldestIndex() const {
     const float now = Now();
-    int oldest = Count();
+    const auto& handles = Handles();
+    const int count = Count();
+    int oldest = count;
     float oldestVisit = 0;
-    for (int i = 0; i < Count(); ++i) {
-        const LoadedAsset& handle = At(i);
+    for (int i = 0; i < count; ++i) {
+        const LoadedAsset& handle = *handles[i];
         const bool isOnlyCached = handle.RefCount() <= 1;
         if (isOnlyCached && handle.IsLoading()) continue;
         if (isOnlyCached && now - handle.visitTime > kIdleSeconds) return i;
-        if (oldest == Count() || handle.visitTime < oldestVisit) {
+        if (oldest == count || handle.visitTime < oldestVisit) {
             oldest = i;
             oldestVisit = handle.visitTime;
         }
@@ -84,7 +112,7 @@ void AssetCache::ClearCache() {
 }
 
 void AssetCache::Evict(int index) {
-    if (const auto handle = Cast<LoadedAsset>(AutoReleaseList[index]); HasObject(*handle)) {
+    if (const auto handle = Shared(Handles()[index]); HasObject(*handle)) {
         recycled_.emplace(HashOf(*handle), recyceList_.insert(recyceList_.end(), handle));
     }
     ObjectCache::Evict(index);

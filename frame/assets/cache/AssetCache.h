@@ -2,6 +2,7 @@
 
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 #include "frame/assets/cache/ObjectCache.h"
 #include "frame/assets/service/LoadedAsset.h"
@@ -39,12 +40,24 @@ public:
     void ClearLastGCCount() { removeCountSinceLastGC = 0; }
 
 private:
-    const LoadedAsset& At(int index) const { return dynamic_cast<const LoadedAsset&>(*AutoReleaseList[index]); }
+    /// The listed handles in the list's order, cast once each.
+    const std::vector<LoadedAsset*>& Handles() const;
+    bool IsInStep() const { return !outOfStep_ && handles_.size() == AutoReleaseList.size(); }
+    /// Keeps the handles and the memory sum in step with an entry just appended.
+    void Entered(LoadedAsset& handle);
+    void Leaving(int index) override;
     void Evict(int index) override;
     /// Drops the entries whose object is gone, and the unheld ones beyond the newest `spared`, which it counts.
     int SweepRecycleList(int spared);
     RecycleList::iterator Unlist(RecycleList::iterator entry);
 
+    /// Kept in step with the list entry by entry, and built again when the list has been changed from outside.
+    mutable std::vector<LoadedAsset*> handles_;
+    mutable bool outOfStep_ = false;
+    /// The summed MemorySize of the listed handles as of LoadedAsset::FillCount() `sizedAt_`. A size changes only
+    /// when a handle is filled, so between fills the sum is kept up to date entry by entry.
+    mutable std::int64_t totalMem_ = 0;
+    mutable std::int64_t sizedAt_ = -1;
     RecycleList recyceList_;
     /// By the hash of bundle path and asset name. The list has every loaded asset that is held and not cached.
     std::unordered_multimap<std::size_t, RecycleList::iterator> recycled_;

@@ -58,6 +58,8 @@ void QZApplication::Awake() {
     // Server certificates are always checked, and zip entry names are always read and written as UTF-8, so neither
     // needs setting here.
     engine::Network::SetMaxHostConnections(kMaxHostConnections);
+    // From here on a failure that is logged tells where it was thrown.
+    Exception::CaptureTraces(true);
 }
 
 void QZApplication::OnDestroy() {

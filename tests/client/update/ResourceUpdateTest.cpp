@@ -391,20 +391,24 @@ TEST_F(ResourceUpdate, TheNextStartRecoversFromAKillAtEachStep) {
         std::vector<std::string> downloads;
     };
     const Action putCatalogue = [&] { move(kCatalogue, "AssetDatabase.manifest"); };
-    // Each step of a list follows those before it.
+    // Each step of a list follows those before it. Once an incremental package has begun to change the asset root,
+    // the files are neither the old version's nor the new one's, and the full package repairs them.
     const std::vector<KillPoint> lives[] = {
         {{"extracting",
-          [&] { Put({{kArt + "_diff.tmp~", "half"}, {"diff.txt", increment.at("diff.txt")}}); },
-          {"inc.zip"}},
-         {"extracted", [&] { unpack(*model->incConfig, increment); }, {}},
-         {"patching", [&] { Put({{kCode + "_new", next.at(kCode)}, {kArt + "_new", "half"}}); }, {}},
+          [&] {
+              RepairMarker::Write();
+              Put({{kArt + "_diff.tmp~", "half"}, {"diff.txt.tmp~", "half"}, {"Resource.ini.tmp~", "half"}});
+          },
+          {"full.zip"}},
+         {"extracted", [&] { unpack(*model->incConfig, increment); }, {"full.zip"}},
+         {"patching", [&] { Put({{kCode + "_new", next.at(kCode)}, {kArt + "_new", "half"}}); }, {"full.zip"}},
          {"one file replaced", [&] { move(kCode + "_new", kCode); }, {"full.zip"}},
          {"patched",
           [&] {
               Put({{kArt, next.at(kArt)}}), removeAll({kArt + "_new", kArt + "_diff", kCode + "_diff", "diff.txt"});
           },
           {"full.zip"}},
-         {"catalogue in force", putCatalogue, {}}},
+         {"catalogue in force", putCatalogue, {"full.zip"}}},
         {{"full extracted", [&] { unpack(*model->fullConfig, next); }, {}},
          {"full catalogue in force", putCatalogue, {}},
          {"full committed", [&] { Put({{"Resource.ini_", Installed(next).at("Resource.ini_")}}); }, {}}},
@@ -440,6 +444,28 @@ TEST_F(ResourceUpdate, APartlyInstalledVersionThatTheRecordHasLeftBehindIsNotPat
     Announce(3, next, Increment(before, next));
     Update();
     ExpectInstalled(next);
+}
+
+TEST_F(ResourceUpdate, AnIncrementalPackageAsksForARepairUntilItsCommitAndKeepsOneAskedForBefore) {
+    const Files before = Version(1, "art 1");
+    const Files next = Version(2, "art 2");
+    const Files increment = Increment(before, next);
+    for (const bool isAskedBefore : {false, true}) {
+        SCOPED_TRACE(isAskedBefore ? "asked before" : "not asked before");
+        Reinstall(Installed(before));
+        Announce(2, next, increment);
+        controller->ParseUpdateVersion();
+        ASSERT_TRUE(model->incConfig);
+        // A bundle found missing after the decision.
+        if (isAskedBefore) RepairMarker::Write();
+        WriteAtomically(model->incConfig->DownloadPath, Zip(increment));
+        const PackageInstaller installer(*model);
+        installer.Unpack(*model->incConfig);
+        EXPECT_TRUE(RepairMarker::Exists());
+        installer.Install(false);
+        EXPECT_EQ(RepairMarker::Exists(), isAskedBefore);
+        RepairMarker::Delete();
+    }
 }
 
 TEST_F(ResourceUpdate, ACatalogueThatIsOnlyInMemoryDoesNotSkipTheUpdate) {

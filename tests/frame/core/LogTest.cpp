@@ -5,6 +5,7 @@
 
 #include "frame/core/app/QZApplication.h"
 #include "frame/core/log/LogStorage.h"
+#include "frame/core/util/QZCallback.h"
 #include "runtime/io/File.h"
 #include "runtime/io/Path.h"
 #include "runtime/text/Text.h"
@@ -93,6 +94,19 @@ TEST_F(LogTest, PrefixTellsTheFrameOrTheThread) {
     EXPECT_EQ(LogStorage::CurrentFilePath(), logFolder + now.ToString("yyyy_MM_dd/HH_mm_ss"));
     EXPECT_THAT(FileLines(), ElementsAre(Format("[{0:HH:mm:ss}](1.50)2#: {0} main", now),
                                          MatchesRegex(R"(\[[0-9:]{8}\]\(1\.50\)Thread<[0-9]+>: worker)")));
+}
+
+TEST_F(LogTest, AFailureCarriesWhereItWasThrownOnceTheApplicationIsUp) {
+    const auto failAndLog = [this] {
+        logs.clear();
+        QZCallback::CallActionWithTryCatch([] { throw IOException("gone"); });
+        const std::string text = logs.empty() ? std::string() : logs[0].text;
+        EXPECT_EQ(TakeLogs("[CallActionWithTryCatch] Error:gone"), 1);
+        return text;
+    };
+    EXPECT_THAT(failAndLog(), EndsWith("StackTrace:\n"));
+    engine::GameObject::Create()->AddComponent<QZApplication>();
+    EXPECT_THAT(failAndLog(), HasSubstr("\n  at qz::QZCallback::CallActionWithTryCatch("));
 }
 
 TEST(LogFormat, MarksOnlyTheFirstLine) {

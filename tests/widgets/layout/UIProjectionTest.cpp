@@ -75,6 +75,22 @@ TEST_F(UIProjection, AContainerFitsAgainWhenItsRectangleChangesSize) {
     EXPECT_EQ(container->container()->ChildCount(), 0);
 }
 
+TEST_F(UIProjection, AModelAddedRightAfterAClearIsFittedAlone) {
+    const auto holder = MakeObject(R"({"RectTransform": {"sizeDelta": [200, 100]},
+        "Container3D": {"alignMode": "ByCollider"}})");
+    const auto container = holder->GetComponent<Container3D>();
+    const auto old = MakeObject(R"({"BoxCollider": {"size": [1, 4, 1]}})");
+    container->AddObject(old);
+    container->ClearObjects();
+    container->AddObject(MakeModel());
+    // As for the model alone: 200 / 4 across and 100 / 1 down, whatever the old one measured.
+    EXPECT_THAT(container->container()->LocalScale(), IsNear(Vector3(50, 100, 75)));
+    EXPECT_FALSE(old->ActiveSelf());
+    Step();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(container->container()->ChildCount(), 1);
+}
+
 TEST_F(UIProjection, AContainerShrunkToNothingKeepsItsModelsUntilItIsShownAgain) {
     const auto holder = MakeObject(R"({"RectTransform": {"sizeDelta": [200, 100], "localScale": [0, 0, 0]},
         "Container3D": {"alignMode": "ByCollider"}})");

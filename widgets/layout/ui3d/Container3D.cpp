@@ -31,7 +31,11 @@ void Container3D::AddObject(const Ref<GameObject>& obj) {
 void Container3D::ClearObjects() {
     const Ref<Transform> holder = container();
     for (const Ref<GameObject>& content : contents) {
-        if (content && content->GetTransform()->Parent() == holder) Destroy(content);
+        if (!content || content->GetTransform()->Parent() != holder) continue;
+        // A destroyed object stays until the frame ends; hidden now, it is neither drawn nor measured by a fit that
+        // follows in this frame.
+        content->SetActive(false);
+        Destroy(content);
     }
     contents.clear();
 }
