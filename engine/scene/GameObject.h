@@ -3,6 +3,7 @@
 #include <list>
 
 #include "engine/platform/Console.h"
+#include "engine/scene/LiveCounter.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Script.h"
@@ -28,6 +29,8 @@ public:
     static std::vector<Ref<GameObject>> FindAllWithTag(std::string_view tag);
     /// The objects of every scene but the dormant one, oldest first.
     static std::vector<Ref<GameObject>> All(bool includeInactive = false);
+    /// How many are in memory, live or destroyed and not yet freed, in every scene.
+    static int LiveCount() { return LiveCounter<GameObject>::Count(); }
     template <class T>
     static std::vector<Ref<T>> FindComponents(bool includeInactive = false) {
         std::vector<Ref<T>> found;
@@ -120,6 +123,7 @@ private:
     /// Counts only for a root.
     Ref<Scene> scene_;
     std::list<std::shared_ptr<GameObject>>::iterator place_;
+    [[no_unique_address]] LiveCounter<GameObject> counted_;
 };
 
 /// A copy of the object, its descendants and their authored fields, named "<name>(Clone)". References into the
