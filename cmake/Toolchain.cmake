@@ -20,7 +20,9 @@ option(QZ_UNSIGNED_CHAR "Make char unsigned, as it is on ARM" OFF)
 if(QZ_UNSIGNED_CHAR)
     add_compile_options(-funsigned-char)
 endif()
-add_compile_options(-Wtautological-unsigned-char-zero-compare)  # A char below 0, where char is unsigned.
+if(QZ_UNSIGNED_CHAR OR CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm)")
+    add_compile_options(-Wtautological-unsigned-char-zero-compare)  # A test for a char below 0.
+endif()
 
 set(QZ_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
 if(QZ_SANITIZERS)
