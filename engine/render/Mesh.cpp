@@ -54,6 +54,7 @@ void Mesh::DescribeChannel(TypeBuilder<Mesh>& type, std::string_view name, auto 
         if (values.size() != mesh.vertices_.size()) throw ArgumentException("The mesh's lists differ in length");
         for (std::size_t i = 0; i < values.size(); ++i) mesh.vertices_[i].*channel = values[i];
         mesh.replaced_ = true;
+        ++mesh.revision_;
     };
     type.Field(name, get, set);
 }
@@ -72,6 +73,7 @@ void Mesh::Set(std::span<const Vertex> vertices, std::span<const std::uint32_t> 
     Assign(vertices_, vertices);
     Assign(indices_, indices);
     replaced_ = true;
+    ++revision_;
 }
 
 void Mesh::SetQuad(Rect area, Vector4 uv, Color32 color) {
@@ -93,6 +95,7 @@ std::span<Vertex> Mesh::EditVertices(int first, int count) {
         throw ArgumentOutOfRangeException(Format("{0} vertices from {1} are outside the mesh", count, first));
     }
     edited_.Add(first, count);
+    ++revision_;
     return std::span(vertices_).subspan(first, count);
 }
 

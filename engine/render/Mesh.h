@@ -34,6 +34,8 @@ public:
     /// A range of vertices to overwrite in place; only what was asked for is uploaded again.
     std::span<Vertex> EditVertices(int first, int count);
     Bounds GetBounds() const;
+    /// Counts the changes to the vertices and triangles; what is made from a mesh keeps it to tell when it is stale.
+    std::uint64_t Revision() const { return revision_; }
 
     std::int64_t MemorySize() const override;
 
@@ -51,6 +53,7 @@ private:
     mutable GpuObject layout_{GpuObject::Kind::VertexArray};
     mutable GpuObject vertexBuffer_{GpuObject::Kind::Buffer};
     mutable GpuObject indexBuffer_{GpuObject::Kind::Buffer};
+    std::uint64_t revision_ = 0;
     mutable bool replaced_ = true;
     mutable DirtyRange edited_;
 };

@@ -1,5 +1,10 @@
 #include "client/config/ConfigModel.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/renderers/Renderer.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -16,6 +21,7 @@
 #include "widgets/image/anim/UVanim.h"
 #include "widgets/input/buttons/SwitchButton.h"
 #include "widgets/layout/LayoutCalculators.h"
+#include "widgets/layout/ui3d/Container3D.h"
 #include "widgets/lists/InfiniteList.h"
 #include "widgets/lists/List.h"
 #include "widgets/lists/TableGroup.h"
@@ -24,6 +30,7 @@
 #include "widgets/lists/recycling/LoopScrollCtrl.h"
 #include "widgets/misc/DisplayWidgets.h"
 #include "widgets/misc/TipsDialog.h"
+#include "widgets/render/features/CustomGrabPassFeature.h"
 #include "widgets/tabs/TabMenu.h"
 
 namespace qz::test {
@@ -90,6 +97,13 @@ protected:
     static std::string TextOf(const Ref<GameObject>& screen, const char* path) {
         return screen->GetTransform()->Find(path)->GetComponent<engine::Text>()->GetText();
     }
+    /// Where a rectangle lies on the screen, as the camera sees it: from its lower left to its upper right corner.
+    static Rect OnScreen(const Camera& camera, const Ref<Transform>& element) {
+        const auto corners = element->AsRect()->WorldCorners();
+        const Vector3 low = camera.WorldToScreenPoint(corners[0]);
+        const Vector3 high = camera.WorldToScreenPoint(corners[2]);
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
 
     /// Once a second has passed for what loads or glides, saves the screen where the folder in QZ_SHOT_DIR is,
     /// when it is set.
@@ -108,7 +122,21 @@ TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
     std::vector<std::string> labels;
     for (const Ref<MenuItem>& item : tabs->Items()) labels.push_back(item->GetComponentInChildren<Text>()->GetText());
     EXPECT_THAT(labels, ElementsAre("Lists", "Carousels", "Tabs", "Image", "Text", "Render", "Layout", "Input",
-                                    "Extras", "Gadgets"));
+                                    "Extras", "Gadgets", "3D"));
+    // Each label fits its tab on one line, at a size that can still be read.
+    Canvas::ForceUpdateCanvases();
+    for (const Ref<MenuItem>& item : tabs->Items()) {
+        const auto label = item->GetComponentInChildren<Text>();
+        const TextGenerator& shaped = label->CachedTextGenerator();
+        ASSERT_FALSE(shaped.Characters().empty()) << label->GetText();
+        EXPECT_EQ(shaped.Lines().size(), 1u) << label->GetText();
+        const Rect room = label->GetRectTransform()->GetRect();
+        for (const UICharInfo& character : shaped.Characters()) {
+            EXPECT_GE(character.cursorPos.x, room.x - 0.5f) << label->GetText();
+            EXPECT_LE(character.cursorPos.x + character.charWidth, room.Max().x + 0.5f) << label->GetText();
+        }
+        EXPECT_GE(shaped.FontSizeUsed(), 16) << label->GetText();
+    }
     // The first screen shows at once; each tab replaces it with its own.
     EXPECT_TRUE(Screen("ListsScreen"));
     Shoot("widgets-lists");
@@ -121,6 +149,7 @@ TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
                                       {"Input", "widgets-input"},
                                       {"Extras", "widgets-extras"},
                                       {"Gadgets", "widgets-gadgets"},
+                                      {"3D", "widgets-3d"},
                                       {"Lists", ""}}) {
         const Ref<GameObject> screen = Open(label);
         ASSERT_TRUE(screen);
@@ -491,6 +520,142 @@ TEST_F(SampleWidgets, GadgetsScreenCountsStepsLaysOutAndAnswersItsButtons) {
     EXPECT_EQ(rings(), 1);
     StepFor(1);
     EXPECT_EQ(rings(), 0);
+}
+
+TEST_F(SampleWidgets, RenderScreenGrabsThePictureOnceAtATapAndShowsIt) {
+    const Ref<GameObject> screen = Open("Render");
+    ASSERT_TRUE(screen);
+    const auto find = [&](const char* path) { return screen->GetTransform()->Find(path)->GetGameObject(); };
+    EXPECT_FALSE(find("Grabbed")->ActiveSelf());
+    user.Tap(find("GrabButton"));
+    EXPECT_TRUE(CustomGrabPassFeature::Enable());
+    EXPECT_TRUE(find("Grabbed")->ActiveSelf());
+    // The copy is made while the 3D view's camera draws, once.
+    Screenshot();
+    EXPECT_FALSE(CustomGrabPassFeature::Enable());
+    const auto* published = Shader::Globals().Find<std::shared_ptr<Texture>>("_GrabTexture");
+    ASSERT_TRUE(published && *published);
+    const auto copy = std::dynamic_pointer_cast<RenderTexture>(*published);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Width(), engine::Screen::Get().Width());
+    EXPECT_EQ(copy->Height(), engine::Screen::Get().Height());
+
+    // The framed picture is the grab's part in the 3D view, scaled down: where the still cube lies on the screen, it
+    // is that colour at the same share of its size.
+    const auto view = find("World/Main Camera")->GetComponent<Camera>();
+    const Vector3 cube = view->WorldToScreenPoint(find("World/Still Cube")->GetTransform()->Position());
+    const auto shown = Screenshot();
+    const Color32 teal = shown->GetPixel(RoundToInt(cube.x), RoundToInt(cube.y));
+    EXPECT_GT(teal.g, teal.r + 60);
+    EXPECT_THAT(copy->ReadBack()->GetPixel(RoundToInt(cube.x), RoundToInt(cube.y)), IsColor(teal, 4));
+    const Rect picture = OnScreen(*Camera::Main(), find("Grabbed/Picture")->GetTransform());
+    const Rect area = view->PixelRect();
+    const Vector2 at = picture.Min() + picture.Size() * (Vector2(cube) - area.Min()) / area.Size();
+    EXPECT_THAT(shown->GetPixel(RoundToInt(at.x), RoundToInt(at.y)), IsColor(teal, 16));
+
+    // The cube, hidden since, is still in the copy: nothing was grabbed again. Another tap grabs anew, into the same
+    // picture.
+    find("World/Still Cube")->SetActive(false);
+    Screenshot();
+    const auto hidden = Screenshot();
+    EXPECT_THAT(hidden->GetPixel(RoundToInt(cube.x), RoundToInt(cube.y)), testing::Not(IsColor(teal, 16)));
+    EXPECT_THAT(copy->ReadBack()->GetPixel(RoundToInt(cube.x), RoundToInt(cube.y)), IsColor(teal, 4));
+    user.Tap(find("GrabButton"));
+    Screenshot();
+    EXPECT_FALSE(CustomGrabPassFeature::Enable());
+    EXPECT_EQ(*Shader::Globals().Find<std::shared_ptr<Texture>>("_GrabTexture"), copy);
+    EXPECT_THAT(copy->ReadBack()->GetPixel(RoundToInt(cube.x), RoundToInt(cube.y)),
+                IsColor(hidden->GetPixel(RoundToInt(cube.x), RoundToInt(cube.y)), 4));
+    find("World/Still Cube")->SetActive(true);
+    Shoot("widgets-render-grabbed");
+}
+
+TEST_F(SampleWidgets, ThreeDScreenKeepsTheFixedCardInItsFrameAndStretchesEachModelOverItsBox) {
+    const Ref<GameObject> screen = Open("3D");
+    ASSERT_TRUE(screen);
+    // The screen's world has left the interface for the scene's root, and goes with the screen.
+    EXPECT_FALSE(screen->GetTransform()->Find("World"));
+    const auto find = [&](const std::string& path) {
+        const Ref<GameObject> found = path.starts_with("World/") ? GameObject::Find("/" + path)
+                                                                 : screen->GetTransform()->Find(path)->GetGameObject();
+        if (!found) throw std::runtime_error(path + " is missing");
+        return found->GetTransform();
+    };
+    const auto camera = find("World/Canvas/Camera3D")->GetGameObject()->GetComponent<Camera>();
+    ASSERT_TRUE(camera);
+    const Ref<Transform> canvas = find("World/Canvas");
+
+    // The camera stands straight in front of the canvas, at the distance at which the canvas fills its view's height.
+    const float distance = 211 / std::tan(glm::radians(20.f));
+    EXPECT_LT(glm::distance(camera->GetTransform()->Position(), canvas->Position() - distance * kForward), 0.05f);
+    const Rect view = camera->PixelRect();
+    const Rect seen = OnScreen(*camera, canvas);
+    EXPECT_NEAR(seen.y, view.y, 0.5);
+    EXPECT_NEAR(seen.Max().y, view.Max().y, 0.5);
+
+    const auto expectCards = [&](float lift) {
+        SCOPED_TRACE(lift);
+        Step();
+        EXPECT_FLOAT_EQ(find("World/Canvas/FixedSlot/Card")->LocalPosition().z, -lift);
+        // The fixed card covers on the screen just what its slot does; the free one, nearer the camera, more.
+        const Rect slot = OnScreen(*camera, find("World/Canvas/FixedSlot"));
+        const Rect fixed = OnScreen(*camera, find("World/Canvas/FixedSlot/Card"));
+        for (const auto& [was, is] : {std::pair{slot.x, fixed.x},
+                                      {slot.y, fixed.y},
+                                      {slot.Max().x, fixed.Max().x},
+                                      {slot.Max().y, fixed.Max().y}}) {
+            EXPECT_NEAR(is, was, 0.5);
+        }
+        const Rect freeSlot = OnScreen(*camera, find("World/Canvas/FreeSlot"));
+        const Rect free = OnScreen(*camera, find("World/Canvas/FreeSlot/Card"));
+        EXPECT_NEAR(free.width / freeSlot.width, distance / (distance - lift), 0.01);
+        // So the frame's border shows around the fixed card, and the free card hides its own.
+        const auto shot = Screenshot();
+        const auto border = [&](const char* frame) {
+            const Rect area = OnScreen(*camera, find(frame));
+            return shot->GetPixel(RoundToInt(area.x + 3), RoundToInt(area.Center().y));
+        };
+        EXPECT_THAT(border("World/Canvas/FixedFrame"), IsColor("#FFC83D", 8));
+        EXPECT_THAT(border("World/Canvas/FreeFrame"), IsColor("#2A9D8F", 8));
+    };
+    expectCards(100);
+
+    const auto container = find("World/Canvas/ModelBox")->GetGameObject()->GetComponent<Container3D>();
+    const auto expectModel = [&](const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(container->contents.size(), 1u);
+        EXPECT_EQ(container->contents[0]->Name(), name);
+        EXPECT_EQ(container->container()->ChildCount(), 1);
+        // The model's box is stretched over the rectangle and centred on it.
+        const Bounds box = container->contents[0]->GetComponentInChildren<Renderer>()->GetBounds();
+        const Ref<RectTransform> rect = container->GetRectTransform();
+        EXPECT_NEAR(box.size.x, rect->GetRect().width, 0.05);
+        EXPECT_NEAR(box.size.y, rect->GetRect().height, 0.05);
+        EXPECT_LT(glm::distance(Vector2(box.center), Vector2(rect->Position())), 0.05f);
+        // Pushed back by half its depth: its front lies on the canvas's plane.
+        EXPECT_NEAR(box.Min().z, rect->Position().z, 0.05);
+        // It draws there, and not beyond the box's edges.
+        Step();
+        const auto shot = Screenshot();
+        const Rect area = OnScreen(*camera, rect);
+        EXPECT_THAT(shot->GetPixel(RoundToInt(area.Center().x), RoundToInt(area.Center().y)),
+                    testing::Not(IsColor("#141A26", 12)));
+        EXPECT_THAT(shot->GetPixel(RoundToInt(area.Max().x + 12), RoundToInt(area.Center().y)), IsColor("#141A26"));
+    };
+    expectModel("Cube");
+    EXPECT_EQ(TextOf(screen, "Said"), "The box shows the cube");
+    Shoot("widgets-3d-cube");
+
+    user.Tap(find("SwapButton")->GetGameObject());
+    EXPECT_EQ(TextOf(screen, "Said"), "The box shows the slab");
+    expectModel("Slab");
+    user.Tap(find("LiftButton")->GetGameObject());
+    EXPECT_EQ(TextOf(screen, "Said"), "The cards lie 200 in front of the canvas");
+    expectCards(200);
+    Shoot("widgets-3d-lifted");
+
+    Open("Lists");
+    EXPECT_FALSE(GameObject::Find("/World"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Script.h"
 #include "engine/ui/graphics/Image.h"
-#include "widgets/tips/TipsAnchor.h"
+#include "widgets/tips/TipPlacement.h"
 
 namespace qz {
 

@@ -31,7 +31,7 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
 DrawCall SkinnedMeshRenderer::Geometry() {
     const bool blends = std::ranges::any_of(weights_, [](float weight) { return weight != 0; });
     if (!mesh || !blends) return MeshRenderer::Geometry();
-    if (blendedIsStale_ || blendedFrom_ != mesh.get()) {
+    if (blendedIsStale_ || blendedFrom_.lock() != mesh || blendedRevision_ != mesh->Revision()) {
         std::vector<Vertex> vertices(mesh->Vertices().begin(), mesh->Vertices().end());
         for (std::size_t shape = 0; shape < blendShapes_.size(); ++shape) {
             const auto& deltas = blendShapes_[shape].deltaVertices;
@@ -42,7 +42,8 @@ DrawCall SkinnedMeshRenderer::Geometry() {
         }
         if (!blended_) blended_ = New<Mesh>();
         blended_->Set(vertices, mesh->Indices());
-        blendedFrom_ = mesh.get();
+        blendedFrom_ = mesh;
+        blendedRevision_ = mesh->Revision();
         blendedIsStale_ = false;
     }
     return {.mesh = blended_.get()};

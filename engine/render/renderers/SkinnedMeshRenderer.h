@@ -35,7 +35,10 @@ private:
     std::vector<BlendShape> blendShapes_;
     std::vector<float> weights_;
     std::shared_ptr<Mesh> blended_;
-    const Mesh* blendedFrom_ = nullptr;
+    /// The mesh and the revision of its contents that `blended_` was made from: held weakly, so that a new mesh made
+    /// where an old one was freed is not taken for it.
+    std::weak_ptr<const Mesh> blendedFrom_;
+    std::uint64_t blendedRevision_ = 0;
     bool blendedIsStale_ = true;
 };
 

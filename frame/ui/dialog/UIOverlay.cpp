@@ -4,6 +4,8 @@
 #include "frame/core/log/Log.h"
 #include "runtime/Immortal.h"
 #include "widgets/audio/QZPluginAudioPlayDelegate.h"
+#include "widgets/tips/ImageTips.h"
+#include "widgets/tips/ToolTip.h"
 
 namespace qz {
 

@@ -2,11 +2,16 @@
 
 #include <deque>
 
+#include "engine/ui/canvas/Canvas.h"
 #include "frame/ui/dialog/DialogUtils.h"
-#include "widgets/tips/ImageTips.h"
-#include "widgets/tips/ToolTip.h"
+#include "frame/ui/dialog/TipsAnchor.h"
 
 namespace qz {
+
+class CCAction;
+class CCFiniteTimeAction;
+class ImageTips;
+class ToolTip;
 
 /// One floating text.
 struct TipsData {

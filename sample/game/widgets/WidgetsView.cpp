@@ -55,6 +55,9 @@ void WidgetsView::Place(int index, const Ref<GameObject>& screenTemplate) {
     screen = qz::engine::Instantiate(screenTemplate, screenArea);
     const std::string_view path = kWidgetScreens[index].path;
     screen->SetName(std::string(path.substr(path.rfind('/') + 1)));
+    const std::string driver = "Game.Hotfix." + std::string(kWidgetScreens[index].label) + "Samples";
+    if (const qz::Type* type = qz::Type::Find(driver); type && !screen->GetComponent(*type))
+        screen->AddComponent(*type);
     settled = true;
 }
 

@@ -17,13 +17,15 @@ struct WidgetScreen {
 };
 
 /// The screens, in the order of their tabs. A screen is a plain template; whatever it needs filled, a component of
-/// its own fills when the screen starts.
+/// its own fills when the screen starts. A screen that the widgets' own tests also open, without the game's code,
+/// names no component of the game: the view adds "Game.Hotfix.<label>Samples" to it, when the game has one.
 inline constexpr WidgetScreen kWidgetScreens[] = {
     {"Lists", "Assets/Game/UI/Widgets/ListsScreen"},   {"Carousels", "Assets/Game/UI/Widgets/CarouselsScreen"},
     {"Tabs", "Assets/Game/UI/Widgets/TabsScreen"},     {"Image", "Assets/Game/UI/Widgets/ImageScreen"},
     {"Text", "Assets/Game/UI/Widgets/TextScreen"},     {"Render", "Assets/Game/UI/Widgets/RenderScreen"},
     {"Layout", "Assets/Game/UI/Widgets/LayoutScreen"}, {"Input", "Assets/Game/UI/Widgets/InputScreen"},
     {"Extras", "Assets/Game/UI/Widgets/ExtrasScreen"}, {"Gadgets", "Assets/Game/UI/Widgets/GadgetsScreen"},
+    {"3D", "Assets/Game/UI/Widgets/3DScreen"},
 };
 
 /// The widgets panel: a tab for each screen, the selected screen below them, and a way back to the login stage.

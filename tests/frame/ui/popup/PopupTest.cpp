@@ -9,6 +9,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/UiTest.h"
 #include "widgets/render/blur/BlurBackground.h"
+#include "widgets/tips/ToolTip.h"
 
 namespace qz::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "widgets/tips/TipsAnchor.h"
+#include "widgets/tips/TipPlacement.h"
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"

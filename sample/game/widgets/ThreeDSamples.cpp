@@ -1,0 +1,69 @@
+#include "sample/game/widgets/ThreeDSamples.h"
+
+#include "engine/ui/controls/Button.h"
+#include "runtime/text/Text.h"
+
+namespace game {
+
+using qz::Ref;
+using qz::engine::GameObject;
+
+void ThreeDSamples::Describe(qz::TypeBuilder<ThreeDSamples>& type) {
+    type.Field("world", &ThreeDSamples::world);
+    type.Field("container", &ThreeDSamples::container);
+    type.Field("models", &ThreeDSamples::models);
+    type.Field("fixedCard", &ThreeDSamples::fixedCard);
+    type.Field("freeCard", &ThreeDSamples::freeCard);
+    type.Field("liftButton", &ThreeDSamples::liftButton);
+    type.Field("swapButton", &ThreeDSamples::swapButton);
+    type.Field("said", &ThreeDSamples::said);
+}
+
+void ThreeDSamples::Start() {
+    QZBehaviour::Start();
+    // At the root its canvas draws through its own camera, at its place in the world rather than on the screen.
+    if (world) world->SetParent(nullptr, false);
+    Show(0);
+    for (const auto& [button, action] : {std::pair{liftButton, qz::Action{this, [this] { Lift(); }}},
+                                         {swapButton, qz::Action{this, [this] { Show(shown + 1); }}}}) {
+        if (!button) continue;
+        if (const auto clickable = button->GetComponent<qz::engine::Button>()) clickable->onClick += action;
+    }
+}
+
+void ThreeDSamples::OnDestroy() {
+    if (world) qz::engine::Destroy(world->GetGameObject());
+    QZBehaviour::OnDestroy();
+}
+
+void ThreeDSamples::Show(int model) {
+    if (!container || models.empty()) return;
+    shown = model % qz::CountOf(models);
+    // Destroyed objects go only after the frame, and the box measures what is active in it: the old model is hidden
+    // first, so that the new one is fitted alone.
+    for (const Ref<GameObject>& old : container->contents) {
+        if (old) old->SetActive(false);
+    }
+    container->ClearObjects();
+    const Ref<GameObject> copy = qz::engine::Instantiate(models[shown]);
+    copy->SetName(models[shown]->Name());
+    container->AddObject(copy);
+    Say("The box shows the " + qz::ToLower(copy->Name()));
+}
+
+void ThreeDSamples::Lift() {
+    lifted = !lifted;
+    const float lift = lifted ? kHighLift : kLowLift;
+    for (const Ref<qz::engine::Transform>& card : {fixedCard, freeCard}) {
+        if (!card) continue;
+        const qz::engine::Vector3 place = card->LocalPosition();
+        card->SetLocalPosition({place.x, place.y, -lift});
+    }
+    Say("The cards lie " + std::to_string(static_cast<int>(lift)) + " in front of the canvas");
+}
+
+void ThreeDSamples::Say(std::string what) {
+    if (said) said->SetText(std::move(what));
+}
+
+}  // namespace game
