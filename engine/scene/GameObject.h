@@ -71,7 +71,7 @@ public:
     /// Delivers a notification to the created components, if the object is active. A failure is logged.
     void Notify(auto&& deliver) {
         for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
-            Component& component = *components_[i];
+            Component& component = *components_[i].component;
             if (component.IsAwake()) Guarded([&] { deliver(component); });
         }
     }
@@ -86,6 +86,15 @@ private:
     friend class World;
 
     using Changes = std::vector<GameObject*>;
+
+    /// A component with its class beside it, so that a search by type passes over the others without reading them.
+    struct ComponentSlot {
+        explicit ComponentSlot(std::shared_ptr<Component> added);
+
+        std::shared_ptr<Component> component;
+        /// Of its SceneElement part.
+        CastSource source;
+    };
 
     GameObject() = default;
     static Ref<GameObject> Make(std::string name, const Ref<Scene>& scene);
@@ -106,7 +115,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool ending_ = false;
-    std::vector<std::shared_ptr<Component>> components_;
+    std::vector<ComponentSlot> components_;
     Ref<Transform> transform_;
     /// Counts only for a root.
     Ref<Scene> scene_;
