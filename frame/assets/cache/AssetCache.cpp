@@ -26,14 +26,24 @@ bool HasObject(const LoadedAsset& asset) {
 
 void AssetCache::AddAssetToCache(const std::shared_ptr<LoadedAsset>& asset) {
     if (!asset) return;
-    for (auto [found, end] = recycled_.equal_range(HashOf(*asset)); found != end; ++found) {
-        const LoadedAsset& old = **found->second;
-        if (old.AssetName != asset->AssetName || old.BundlePath != asset->BundlePath) continue;
-        if (!asset->IsLoaded()) asset->SetAsset(old.GetWeakAssetObject());
-        Unlist(found->second);
-        break;
+    const auto isSameAsset = [&](std::uint32_t place) {
+        const LoadedAsset& old = *recycled_[place].handle;
+        return old.AssetName == asset->AssetName && old.BundlePath == asset->BundlePath;
+    };
+    if (const std::uint32_t* place = recycledAt_.Find(HashOf(*asset), isSameAsset)) {
+        if (!asset->IsLoaded()) asset->SetAsset(recycled_[*place].handle->GetWeakAssetObject());
+        Unlist(*place);
     }
     AddToCache(asset);
+}
+
+AssetCache::RecycleList AssetCache::recyceList() const {
+    RecycleList listed;
+    listed.reserve(recycledCount_);
+    for (const Recycled& entry : recycled_) {
+        if (entry.handle) listed.push_back(entry.handle);
+    }
+    return listed;
 }
 
 void AssetCache::AddToCache(const Ref<IRefObject>& obj) {
@@ -112,22 +122,21 @@ void AssetCache::ClearCache() {
 }
 
 void AssetCache::Evict(int index) {
-    if (const auto handle = Shared(Handles()[index]); HasObject(*handle)) {
-        recycled_.emplace(HashOf(*handle), recyceList_.insert(recyceList_.end(), handle));
-    }
+    if (auto handle = Shared(Handles()[index]); HasObject(*handle)) Recycle(std::move(handle));
     ObjectCache::Evict(index);
 }
 
 int AssetCache::SweepRecycleList(int spared) {
     std::vector<std::shared_ptr<LoadedAsset>> surplus;
     int unheld = 0;
-    for (auto entry = recyceList_.end(); entry != recyceList_.begin();) {
-        const LoadedAsset& handle = **--entry;
+    for (std::uint32_t place = recycled_.size(); place-- > 0;) {
+        if (!recycled_[place].handle) continue;
+        const LoadedAsset& handle = *recycled_[place].handle;
         if (!HasObject(handle)) {
-            entry = Unlist(entry);
+            Unlist(place);
         } else if (handle.RefCount() == 0 && ++unheld > spared) {
-            surplus.push_back(*entry);
-            entry = Unlist(entry);
+            surplus.push_back(recycled_[place].handle);
+            Unlist(place);
         }
     }
     for (const auto& handle : surplus) handle->Dispose();
@@ -135,11 +144,27 @@ int AssetCache::SweepRecycleList(int spared) {
     return static_cast<int>(surplus.size());
 }
 
-AssetCache::RecycleList::iterator AssetCache::Unlist(RecycleList::iterator entry) {
-    auto indexed = recycled_.equal_range(HashOf(**entry)).first;
-    while (indexed->second != entry) ++indexed;
-    recycled_.erase(indexed);
-    return recyceList_.erase(entry);
+void AssetCache::Recycle(std::shared_ptr<LoadedAsset> handle) {
+    Squeeze();
+    const std::size_t hash = HashOf(*handle);
+    recycledAt_.Add(hash, static_cast<std::uint32_t>(recycled_.size()));
+    recycled_.push_back({.handle = std::move(handle), .hash = hash});
+    ++recycledCount_;
+}
+
+void AssetCache::Unlist(std::uint32_t place) {
+    Recycled& entry = recycled_[place];
+    recycledAt_.Remove(entry.hash, [&](std::uint32_t indexed) { return indexed == place; });
+    --recycledCount_;
+    // The handle's destructor may come back here, so it runs once the list is consistent again.
+    const auto leaving = std::move(entry.handle);
+}
+
+void AssetCache::Squeeze() {
+    if (recycled_.size() < 2 * static_cast<std::size_t>(recycledCount_) + 16) return;
+    std::erase_if(recycled_, [](const Recycled& entry) { return !entry.handle; });
+    recycledAt_.Clear();
+    for (std::uint32_t place = 0; place < recycled_.size(); ++place) recycledAt_.Add(recycled_[place].hash, place);
 }
 
 }  // namespace qz

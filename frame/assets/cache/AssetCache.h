@@ -1,9 +1,8 @@
 #pragma once
 
-#include <list>
-#include <unordered_map>
 #include <vector>
 
+#include "frame/assets/cache/HashIndex.h"
 #include "frame/assets/cache/ObjectCache.h"
 #include "frame/assets/service/LoadedAsset.h"
 
@@ -13,7 +12,7 @@ namespace qz {
 /// list, from which a handle of the same asset gets the object back for as long as the engine has not collected it.
 class AssetCache : public ObjectCache {
 public:
-    using RecycleList = std::list<std::shared_ptr<LoadedAsset>>;
+    using RecycleList = std::vector<std::shared_ptr<LoadedAsset>>;
 
     AssetCache() : ObjectCache(40) {}
 
@@ -23,7 +22,7 @@ public:
     int PersistUnusedCount = 10;
 
     /// Oldest first.
-    const RecycleList& recyceList() const { return recyceList_; }
+    RecycleList recyceList() const;
 
     /// Refills an empty handle from the recycle list, and then AddToCache.
     void AddAssetToCache(const std::shared_ptr<LoadedAsset>& asset);
@@ -49,7 +48,10 @@ private:
     void Evict(int index) override;
     /// Drops the entries whose object is gone, and the unheld ones beyond the newest `spared`, which it counts.
     int SweepRecycleList(int spared);
-    RecycleList::iterator Unlist(RecycleList::iterator entry);
+    void Recycle(std::shared_ptr<LoadedAsset> handle);
+    void Unlist(std::uint32_t place);
+    /// Closes the gaps that Unlist leaves, once they outnumber the entries.
+    void Squeeze();
 
     /// Kept in step with the list entry by entry, and built again when the list has been changed from outside.
     mutable std::vector<LoadedAsset*> handles_;
@@ -58,9 +60,18 @@ private:
     /// when a handle is filled, so between fills the sum is kept up to date entry by entry.
     mutable std::int64_t totalMem_ = 0;
     mutable std::int64_t sizedAt_ = -1;
-    RecycleList recyceList_;
-    /// By the hash of bundle path and asset name. The list has every loaded asset that is held and not cached.
-    std::unordered_multimap<std::size_t, RecycleList::iterator> recycled_;
+    struct Recycled {
+        /// Null once it has left the list.
+        std::shared_ptr<LoadedAsset> handle;
+        /// Of its bundle path and asset name.
+        std::size_t hash = 0;
+    };
+    /// The recycle list, oldest first, with gaps where entries have left. An ask for a handle touches its place here
+    /// and the slot that indexes it, not the neighbours of a linked list.
+    std::vector<Recycled> recycled_;
+    int recycledCount_ = 0;
+    /// The places in `recycled_` by the hash of bundle path and asset name.
+    HashIndex<std::uint32_t> recycledAt_;
     /// LoadedAsset::DisposalCount at the last sweep.
     std::int64_t sweptAt_ = 0;
     int removeCountSinceLastGC = 0;
