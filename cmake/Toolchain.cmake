@@ -11,7 +11,18 @@ add_compile_options(
     -ffp-contract=off  # ARM and x86 must compute the same floats.
     -fPIC -fno-semantic-interposition  # For programs too: one precompiled header serves every kind of target.
     "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=mold)
+set(QZ_LINKER mold CACHE STRING "What to pass to -fuse-ld=")
+add_link_options(-fuse-ld=${QZ_LINKER})
+
+# char is unsigned on ARM, the game's processor, and signed on x86: one of the test builds makes it unsigned here too,
+# so that whatever relies on its sign shows on this machine.
+option(QZ_UNSIGNED_CHAR "Make char unsigned, as it is on ARM" OFF)
+if(QZ_UNSIGNED_CHAR)
+    add_compile_options(-funsigned-char)
+endif()
+if(QZ_UNSIGNED_CHAR OR CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm)")
+    add_compile_options(-Wtautological-unsigned-char-zero-compare)  # A test for a char below 0.
+endif()
 
 set(QZ_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
 if(QZ_SANITIZERS)

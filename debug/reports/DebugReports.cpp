@@ -130,7 +130,8 @@ std::string DebugReports::CacheText() {
                         if (entry->RefCount() == 1) line += " <Unused>";
                         return line;
                     });
-    const std::vector<std::shared_ptr<IRefObject>> recycled(cache.recyceList().begin(), cache.recyceList().end());
+    const auto listed = cache.recyceList();
+    const std::vector<std::shared_ptr<IRefObject>> recycled(listed.begin(), listed.end());
     text += Section("【资源回收池】", recycled, [](const std::shared_ptr<IRefObject>& entry, std::int64_t& memory) {
         const auto& asset = static_cast<const LoadedAsset&>(*AsAsset(entry));
         std::string line = Format("<ref:{0}>", entry->RefCount()) + Describe(asset);

@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
-#include <atomic>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/gpu/Gpu.h"
@@ -48,23 +47,9 @@ void RequireComplete(const Texture& texture) {
 
 std::shared_ptr<RenderTexture> RenderTexture::active;
 
-namespace {
+RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {}
 
-std::atomic<int> liveCount = 0;
-
-}  // namespace
-
-RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {
-    ++liveCount;
-}
-
-RenderTexture::~RenderTexture() {
-    --liveCount;
-}
-
-int RenderTexture::LiveCount() {
-    return liveCount;
-}
+RenderTexture::~RenderTexture() = default;
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
     auto& idle = Pool::Get().idle;

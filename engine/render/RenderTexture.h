@@ -24,7 +24,7 @@ public:
     ~RenderTexture() override;
 
     /// How many are in memory, in the pool or out of it.
-    static int LiveCount();
+    static int LiveCount() { return LiveCounter<RenderTexture>::Count(); }
 
     Rect Area() const { return Rect::FromMinMax({}, size_); }
     void Clear(Color color);
@@ -46,6 +46,7 @@ private:
 
     mutable GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
     GpuObject depth_{GpuObject::Kind::Renderbuffer};
+    [[no_unique_address]] LiveCounter<RenderTexture> counted_;
 };
 
 }  // namespace qz::engine

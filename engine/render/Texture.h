@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/render/gpu/GpuObject.h"
+#include "engine/scene/LiveCounter.h"
 
 namespace qz::engine {
 
@@ -19,6 +20,9 @@ public:
     static void Describe(TypeBuilder<Texture>& type);
 
     static constexpr int kMaxSide = 16384;
+
+    /// How many textures of any kind are in memory, render textures included.
+    static int LiveCount() { return LiveCounter<Texture>::Count(); }
 
     int Width() const { return size_.x; }
     int Height() const { return size_.y; }
@@ -40,6 +44,7 @@ protected:
 
     Vector2Int size_;
     mutable GpuObject storage_{GpuObject::Kind::Texture};
+    [[no_unique_address]] LiveCounter<Texture> counted_;
 };
 
 /// A texture whose pixels are kept in memory, rows from the bottom up.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/LiveCounter.h"
 #include "engine/scene/SceneElement.h"
 
 namespace qz::engine {
@@ -28,6 +29,9 @@ public:
     /// The object's name.
     const std::string& Name() const final;
     void SetName(std::string name) final;
+
+    /// How many components of any class are in memory, live or destroyed and not yet freed.
+    static int LiveCount() { return LiveCounter<Component>::Count(); }
 
     // Notifications reach the created components of active objects, enabled or not.
     virtual void OnBeforeTransformParentChanged() {}
@@ -114,6 +118,7 @@ private:
     virtual void StopOwnRoutines() {}
 
     Stage stage_ = Stage::New;
+    [[no_unique_address]] LiveCounter<Component> counted_;
 };
 
 }  // namespace qz::engine

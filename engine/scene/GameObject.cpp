@@ -21,6 +21,9 @@ void NotifyEach(const std::vector<Ref<GameObject>>& objects, const Delegate<void
 
 }  // namespace
 
+GameObject::ComponentSlot::ComponentSlot(std::shared_ptr<Component> added)
+    : component(std::move(added)), source(CastSource::Of<SceneElement>(*component)) {}
+
 Ref<GameObject> GameObject::Make(std::string name, const Ref<Scene>& scene) {
     const auto object = std::static_pointer_cast<GameObject>(Adopt(new GameObject));
     object->SetName(std::move(name));
@@ -32,7 +35,7 @@ Ref<GameObject> GameObject::Make(std::string name, const Ref<Scene>& scene) {
     const auto transform = New<Transform>();
     transform->SetGameObject(object);
     object->transform_ = transform;
-    object->components_.push_back(transform);
+    object->components_.emplace_back(transform);
     return object;
 }
 
@@ -107,7 +110,7 @@ Ref<Component> GameObject::Attach(const std::shared_ptr<Component>& component) {
         if (required && !GetComponent(*required->type)) AddComponent(*required->type);
     }
     component->SetGameObject(&*gameObject_);
-    components_.push_back(component);
+    components_.emplace_back(component);
     component->Synchronize();
     return component;
 }
@@ -116,7 +119,7 @@ void GameObject::ReplaceTransform(const std::shared_ptr<RectTransform>& rectangl
     Transform& plain = *transform_;
     rectangle->SetGameObject(gameObject_);
     transform_ = rectangle;
-    World::Get().remains.push_back(std::exchange(components_.front(), rectangle));
+    World::Get().remains.push_back(std::exchange(components_.front(), ComponentSlot(rectangle)).component);
     plain.HandOverTo(*rectangle);
 }
 
@@ -166,11 +169,11 @@ void GameObject::RunActivationCallbacks(const Changes& changes) {
     // Components are walked by index, since callbacks add more. Destroyed ones stay listed until the frame ends.
     for (GameObject* object : changes) {
         for (std::size_t i = 0; i < object->components_.size() && !object->activeInHierarchy_; ++i) {
-            object->components_[i]->StopOwnRoutines();
+            object->components_[i].component->StopOwnRoutines();
         }
     }
     for (GameObject* object : changes) {
-        for (std::size_t i = 0; i < object->components_.size(); ++i) object->components_[i]->Synchronize();
+        for (std::size_t i = 0; i < object->components_.size(); ++i) object->components_[i].component->Synchronize();
     }
 }
 
@@ -197,7 +200,7 @@ void GameObject::DestroyNow() {
 bool GameObject::EndSubtree() {
     ending_ = true;
     bool endedAny = false;
-    for (std::size_t i = 0; i < components_.size(); ++i) endedAny |= components_[i]->End();
+    for (std::size_t i = 0; i < components_.size(); ++i) endedAny |= components_[i].component->End();
     if (IsDestroyed()) return false;
     for (const Ref<Transform>& child : std::vector(transform_->Children())) {
         // A callback may have moved the child to safety.
@@ -208,9 +211,9 @@ bool GameObject::EndSubtree() {
 
 void GameObject::Bury() {
     for (const Ref<Transform>& child : transform_->Children()) child->GetGameObject()->Bury();
-    for (const auto& component : components_) {
-        component->EngineObject::SetName(Name());
-        component->MarkDestroyed();
+    for (const ComponentSlot& slot : components_) {
+        slot.component->EngineObject::SetName(Name());
+        slot.component->MarkDestroyed();
     }
     MarkDestroyed();
     World::Get().remains.push_back(std::move(*place_));

@@ -3,6 +3,7 @@
 #include <list>
 
 #include "engine/platform/Console.h"
+#include "engine/scene/LiveCounter.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Script.h"
@@ -28,6 +29,8 @@ public:
     static std::vector<Ref<GameObject>> FindAllWithTag(std::string_view tag);
     /// The objects of every scene but the dormant one, oldest first.
     static std::vector<Ref<GameObject>> All(bool includeInactive = false);
+    /// How many are in memory, live or destroyed and not yet freed, in every scene.
+    static int LiveCount() { return LiveCounter<GameObject>::Count(); }
     template <class T>
     static std::vector<Ref<T>> FindComponents(bool includeInactive = false) {
         std::vector<Ref<T>> found;
@@ -71,7 +74,7 @@ public:
     /// Delivers a notification to the created components, if the object is active. A failure is logged.
     void Notify(auto&& deliver) {
         for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
-            Component& component = *components_[i];
+            Component& component = *components_[i].component;
             if (component.IsAwake()) Guarded([&] { deliver(component); });
         }
     }
@@ -86,6 +89,15 @@ private:
     friend class World;
 
     using Changes = std::vector<GameObject*>;
+
+    /// A component with its class beside it, so that a search by type passes over the others without reading them.
+    struct ComponentSlot {
+        explicit ComponentSlot(std::shared_ptr<Component> added);
+
+        std::shared_ptr<Component> component;
+        /// Of its SceneElement part.
+        CastSource source;
+    };
 
     GameObject() = default;
     static Ref<GameObject> Make(std::string name, const Ref<Scene>& scene);
@@ -106,11 +118,12 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool ending_ = false;
-    std::vector<std::shared_ptr<Component>> components_;
+    std::vector<ComponentSlot> components_;
     Ref<Transform> transform_;
     /// Counts only for a root.
     Ref<Scene> scene_;
     std::list<std::shared_ptr<GameObject>>::iterator place_;
+    [[no_unique_address]] LiveCounter<GameObject> counted_;
 };
 
 /// A copy of the object, its descendants and their authored fields, named "<name>(Clone)". References into the

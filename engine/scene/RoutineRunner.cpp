@@ -1,5 +1,7 @@
 #include "engine/scene/RoutineRunner.h"
 
+#include <algorithm>
+
 #include "engine/platform/Console.h"
 #include "engine/scene/Script.h"
 #include "engine/scene/Time.h"
@@ -89,6 +91,10 @@ void RunningRoutine::Finish(bool failed) {
         if (!waiter || waiter->operation_.get() != this) continue;
         failed_ ? waiter->Finish(true) : waiter->Resume();
     }
+}
+
+int RoutineRunner::RunningCount() {
+    return static_cast<int>(std::ranges::count_if(Started(), &RunningRoutine::IsRunning));
 }
 
 void RoutineRunner::Start(const RoutineHandle& routine) {

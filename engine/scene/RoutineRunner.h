@@ -48,6 +48,11 @@ class RoutineRunner {
     friend class FrameLoop;
     friend class Script;
 
+public:
+    /// How many routines that components have started are still running.
+    static int RunningCount();
+
+private:
     static void Start(const RoutineHandle& routine);
     static void ResumeForFrame();
     static void ResumeForFixedStep();

@@ -37,18 +37,19 @@ std::vector<Ref<Component>> SceneElement::GetComponentsInChildren(const Type& ty
 
 std::vector<Ref<Component>> SceneElement::All(const Type& type, Scope scope, bool includeInactive) const {
     std::vector<Ref<Component>> all;
-    Search(scope, includeInactive, [&](SceneElement& found) {
-        if (type.IsInstance(found)) all.emplace_back(static_cast<Component*>(&found));
+    Search(scope, includeInactive, [&](SceneElement& found, CastSource) {
+        if (!found.IsDestroyed() && type.IsInstance(found)) all.emplace_back(static_cast<Component*>(&found));
         return false;
     });
     return all;
 }
 
-bool SceneElement::Search(Scope scope, bool includeInactive, void* context, bool (*visit)(void*, SceneElement&)) const {
+bool SceneElement::Search(Scope scope, bool includeInactive, void* context,
+                          bool (*visit)(void*, SceneElement&, CastSource)) const {
     // By index, since a visit may add components.
     const auto& components = Owner().components_;
     for (std::size_t i = 0; i < components.size(); ++i) {
-        if (!components[i]->IsDestroyed() && visit(context, *components[i])) return true;
+        if (visit(context, *components[i].component, components[i].source)) return true;
     }
     if (scope == Scope::Descendants) {
         for (const Ref<Transform>& child : GetTransform()->Children()) {

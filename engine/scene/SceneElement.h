@@ -51,8 +51,8 @@ public:
     /// Shows `visit` each T of the object, without allocating.
     template <class T>
     void ForEachComponent(auto&& visit) const {
-        Search(Scope::Object, true, [&](SceneElement& found) {
-            if (T* match = DynamicCast<T>(&found)) visit(*match);
+        Search(Scope::Object, true, [&](SceneElement& found, CastSource source) {
+            if (T* match = Match<T>(found, source)) visit(*match);
             return false;
         });
     }
@@ -77,28 +77,37 @@ private:
 
     enum class Scope { Object, Descendants, Ancestors };
 
-    /// Shows `visit` one component after another until it returns true.
+    /// Shows `visit` one listed component after another, destroyed ones too, with where a cast starts from, until it
+    /// returns true.
     template <class F>
     void Search(Scope scope, bool includeInactive, F visit) const {
         Search(scope, includeInactive, &visit,
-               [](void* f, SceneElement& found) { return (*static_cast<F*>(f))(found); });
+               [](void* f, SceneElement& found, CastSource source) { return (*static_cast<F*>(f))(found, source); });
     }
-    bool Search(Scope scope, bool includeInactive, void* context, bool (*visit)(void*, SceneElement&)) const;
+    bool Search(Scope scope, bool includeInactive, void* context,
+                bool (*visit)(void*, SceneElement&, CastSource)) const;
     std::vector<Ref<Component>> All(const Type& type, Scope scope, bool includeInactive) const;
+
+    /// The component as a T unless it is no T or destroyed. It reads the component only when its class is a T.
+    template <class T>
+    static T* Match(SceneElement& component, CastSource source) {
+        T* match = DynamicCast<T>(&component, source);
+        return match && !component.IsDestroyed() ? match : nullptr;
+    }
 
     template <class T>
     Ref<T> First(Scope scope, bool includeInactive) const {
         T* first = nullptr;
         Search(scope, includeInactive,
-               [&](SceneElement& found) { return (first = DynamicCast<T>(&found)) != nullptr; });
+               [&](SceneElement& found, CastSource source) { return (first = Match<T>(found, source)) != nullptr; });
         return first;
     }
 
     template <class T>
     std::vector<Ref<T>> All(Scope scope, bool includeInactive) const {
         std::vector<Ref<T>> all;
-        Search(scope, includeInactive, [&](SceneElement& found) {
-            if (T* match = DynamicCast<T>(&found)) all.emplace_back(match);
+        Search(scope, includeInactive, [&](SceneElement& found, CastSource source) {
+            if (T* match = Match<T>(found, source)) all.emplace_back(match);
             return false;
         });
         return all;

@@ -56,10 +56,10 @@ void World::EndFrame() {
         const auto freed = std::exchange(remains, {});
         for (const Ref<GameObject>& object : std::exchange(untidy, {})) {
             if (!object) continue;
-            for (const auto& component : object->components_) {
-                if (component->IsDestroyed()) remains.push_back(component);
+            for (const auto& slot : object->components_) {
+                if (slot.component->IsDestroyed()) remains.push_back(slot.component);
             }
-            std::erase_if(object->components_, std::mem_fn(&Object::IsDestroyed));
+            std::erase_if(object->components_, [](const auto& slot) { return slot.component->IsDestroyed(); });
         }
     }
 }

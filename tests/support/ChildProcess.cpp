@@ -96,7 +96,9 @@ void ChildProcess::Reap(int flags) {
 
 std::string RunProgram(const std::vector<std::string>& command, const ProcessOptions& options) {
     ChildProcess process(command, options);
-    if (const int code = process.Wait(); code != 0) {
+    // Without optimisation and under the sanitizers, a release of three versions takes its builder more than a
+    // minute on a busy machine; a program that hangs is still ended, by the test's own time limit at the latest.
+    if (const int code = process.Wait(600); code != 0) {
         throw IOException(Join(" ", command) + " exited with " + std::to_string(code) + ":\n" + process.Output());
     }
     return process.Output();

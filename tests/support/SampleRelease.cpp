@@ -63,8 +63,10 @@ void SampleRelease::Start() {
 }
 
 void SampleRelease::StartServers() {
-    server.emplace(std::vector<std::string>{"/usr/bin/python3", kSource + "/sample/server/server.py", "--settings",
-                                            state / "settings.json"});
+    std::vector<std::string> command{"/usr/bin/python3", kSource + "/sample/server/server.py", "--settings",
+                                     state / "settings.json"};
+    if (cdnRate > 0) command.insert(command.end(), {"--cdn-rate", std::to_string(cdnRate)});
+    server.emplace(command);
     if (!server->WaitForOutput("ready ", 60))
         throw Exception("The sample's servers did not start: " + server->Output());
     const std::string output = server->Output();

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 
+#include "client/config/ConfigModel.h"
 #include "client/hotfix/HotfixAssemblyController.h"
 #include "frame/core/event/EventCenter.h"
 #include "frame/core/model/InstanceManager.h"
 #include "runtime/io/File.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
+#include "widgets/tabs/TabMenu.h"
 
 namespace qz::test {
 namespace {
@@ -70,6 +72,42 @@ std::vector<std::string> SampleGameTest::LoadCode() {
     InstanceManager::GetController<HotfixAssemblyController>()->LoadAssemblies();
     EXPECT_TRUE(StepUntil([&] { return !events.empty(); }));
     return events;
+}
+
+void SampleGameTest::EnterLoginStage(const std::string& gamePort) {
+    StartWith(kBuilds[0]);
+    InstanceManager::GetModel<ConfigModel>()->socketUrl = "ws://127.0.0.1:" + gamePort + "/";
+    ASSERT_THAT(LoadCode(), testing::ElementsAre("Success"));
+    ASSERT_TRUE(EnterStage(*this, *Type::Find("Game.Hotfix.LoginStage")));
+}
+
+bool SampleGameTest::Reach(const char* button, const char* stageClass) {
+    // The transition's own hook, which lets the picture of the old stage go, is kept.
+    const StageCallback hook = runner->StageEnterCallBack;
+    Ref<IStage> entered;
+    runner->StageEnterCallBack = [&entered, hook](const Ref<IStage>& stage) {
+        if (hook) hook(stage);
+        entered = stage;
+    };
+    user.Tap(engine::GameObject::Find(button));
+    const bool reached = StepUntil([&] { return !entered.IsNone(); });
+    runner->StageEnterCallBack = hook;
+    return reached && Cast<BaseStage>(entered)->GetType().FullName() == stageClass;
+}
+
+Ref<engine::GameObject> SampleGameTest::Open(const std::string& label) {
+    for (const Ref<MenuItem>& item : engine::GameObject::Find("Tabs")->GetComponent<TabMenu>()->Items()) {
+        if (item->GetComponentInChildren<engine::Text>()->GetText() == label) user.Tap(item);
+    }
+    Ref<engine::GameObject> screen;
+    EXPECT_TRUE(StepUntil([&] { return bool(screen = Screen(label + "Screen")); })) << label;
+    Step();
+    return screen;
+}
+
+Ref<engine::GameObject> SampleGameTest::Screen(const std::string& name) {
+    const Ref<engine::Transform> screen = engine::GameObject::Find("ScreenArea")->GetTransform()->Find(name);
+    return screen && screen->GetGameObject()->ActiveInHierarchy() ? screen->GetGameObject() : nullptr;
 }
 
 }  // namespace qz::test

@@ -24,6 +24,15 @@ protected:
     void StartWith(const Build& build);
     /// The events of the loading, until it has ended one way or the other.
     std::vector<std::string> LoadCode();
+    /// Starts the first build with the game server at that loopback port, loads its code and enters its login stage.
+    void EnterLoginStage(const std::string& gamePort);
+
+    /// Taps the button and runs frames until the stage of that class has entered.
+    [[nodiscard]] bool Reach(const char* button, const char* stageClass);
+    /// On the widgets stage: taps the screen's tab and runs frames until its copy shows. Gives the copy.
+    Ref<engine::GameObject> Open(const std::string& label);
+    /// The copy of the widgets stage's screen of that template that shows, or none.
+    static Ref<engine::GameObject> Screen(const std::string& name);
 
     static Ref<engine::Text> Label(const char* name) {
         return engine::GameObject::Find(name)->GetComponent<engine::Text>();

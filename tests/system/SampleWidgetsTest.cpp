@@ -45,45 +45,11 @@ class SampleWidgets : public SampleGameTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.WaitForOutput("\n")) << server.Output();
-        StartWith(kBuilds[0]);
-        InstanceManager::GetModel<ConfigModel>()->socketUrl =
-            "ws://127.0.0.1:" + Split(Trim(server.Output()), " ").back() + "/";
-        ASSERT_THAT(LoadCode(), ElementsAre("Success"));
-        ASSERT_TRUE(EnterStage(*this, *Type::Find("Game.Hotfix.LoginStage")));
+        EnterLoginStage(Split(Trim(server.Output()), " ").back());
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(Reach("Widgets", "Game.Hotfix.WidgetsStage"));
         tabs = GameObject::Find("Tabs")->GetComponent<TabMenu>();
         ASSERT_TRUE(tabs);
-    }
-
-    /// Taps the button and runs frames until the stage of that class has entered.
-    [[nodiscard]] bool Reach(const char* button, const char* stageClass) {
-        // The transition's own hook, which lets the picture of the old stage go, is kept.
-        const StageCallback hook = runner->StageEnterCallBack;
-        Ref<IStage> entered;
-        runner->StageEnterCallBack = [&entered, hook](const Ref<IStage>& stage) {
-            if (hook) hook(stage);
-            entered = stage;
-        };
-        user.Tap(GameObject::Find(button));
-        const bool reached = StepUntil([&] { return !entered.IsNone(); });
-        runner->StageEnterCallBack = hook;
-        return reached && Cast<BaseStage>(entered)->GetType().FullName() == stageClass;
-    }
-
-    /// Taps the screen's tab and runs frames until its copy shows. Gives the copy.
-    Ref<GameObject> Open(const std::string& label) {
-        for (const Ref<MenuItem>& item : tabs->Items()) {
-            if (item->GetComponentInChildren<Text>()->GetText() == label) user.Tap(item);
-        }
-        Ref<GameObject> screen;
-        EXPECT_TRUE(StepUntil([&] { return bool(screen = Screen(label + "Screen")); })) << label;
-        Step();
-        return screen;
-    }
-    /// The copy of the screen of that template that shows, or none.
-    static Ref<GameObject> Screen(const std::string& name) {
-        const Ref<Transform> screen = GameObject::Find("ScreenArea")->GetTransform()->Find(name);
-        return screen && screen->GetGameObject()->ActiveInHierarchy() ? screen->GetGameObject() : nullptr;
     }
 
     /// The texts of the labels of a component's shown cells, in the order given.

@@ -1,6 +1,6 @@
 """A game server that only knows the login: it answers each LoginRequest (id 1) with a LoginReply (id 2).
 
-Prints "port N" once it listens on loopback. The bodies are protobuf, written and read here by hand: the request's
+Prints "port N" once it listens on loopback: on the port given as its argument, else on a free one. The bodies are protobuf, written and read here by hand: the request's
 name and the reply's greeting are both strings under field 1, which is all that this needs.
 """
 
@@ -50,7 +50,8 @@ async def serve(socket, path=None):
 
 
 async def main():
-    async with websockets.serve(serve, "127.0.0.1", 0) as server:
+    port = int(sys.argv[1]) if len(sys.argv) > 1 else 0
+    async with websockets.serve(serve, "127.0.0.1", port) as server:
         print("port", server.sockets[0].getsockname()[1], flush=True)
         await asyncio.Future()
 

@@ -13,10 +13,10 @@ void FlowLayoutGroup::Describe(TypeBuilder<FlowLayoutGroup>& type) {
 }
 
 void FlowLayoutGroup::CalculateLayoutInputHorizontal() {
-    LayoutGroup::CalculateLayoutInputHorizontal();
-    const std::vector<Ref<RectTransform>>& children = RectChildren();
-    childSizes_.resize(children.size());
-    for (std::size_t i = 0; i < children.size(); ++i) childSizes_[i].width = LayoutUtility::GetSizes(*children[i], 0);
+    GatherRectChildren(true);
+    const std::vector<LayoutSizes>& widths = RectChildWidths();
+    childSizes_.resize(widths.size());
+    for (std::size_t i = 0; i < widths.size(); ++i) childSizes_[i].width = widths[i];
     const float minWidth = GetGreatestMinimumChildWidth() + static_cast<float>(Padding().Horizontal());
     SetLayoutInputForAxis({minWidth, -1, -1}, 0);
 }

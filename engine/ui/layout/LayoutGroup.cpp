@@ -16,12 +16,16 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
     type.Field("childAlignment", &LayoutGroup::childAlignment_, &LayoutGroup::SetChildAlignment);
 }
 
-void LayoutGroup::CalculateLayoutInputHorizontal() {
+void LayoutGroup::GatherRectChildren(bool withWidths) {
     children_.clear();
+    widths_.clear();
     for (const Ref<Transform>& child : GetTransform()->Children()) {
-        bool takesPart = child->AsRect() && child->GetGameObject()->ActiveInHierarchy();
+        RectTransform* rect = child->AsRect();
+        bool takesPart = rect && child->GetGameObject()->ActiveInHierarchy();
         ForEachEnabled<LayoutElement>(*child, [&](LayoutElement& element) { takesPart &= !element.IgnoreLayout(); });
-        if (takesPart) children_.emplace_back(child->AsRect());
+        if (!takesPart) continue;
+        children_.emplace_back(rect);
+        if (withWidths) widths_.push_back(LayoutUtility::GetSizes(*rect, 0));
     }
 }
 

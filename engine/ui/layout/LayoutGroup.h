@@ -32,8 +32,8 @@ public:
     TextAnchor ChildAlignment() const { return childAlignment_; }
     void SetChildAlignment(TextAnchor value) { Change(childAlignment_, value); }
 
-    /// Gathers RectChildren: an override calls it first.
-    void CalculateLayoutInputHorizontal() override;
+    /// Gathers RectChildren: an override calls it, or GatherRectChildren, first.
+    void CalculateLayoutInputHorizontal() override { GatherRectChildren(false); }
     LayoutSizes GetLayoutSizes(int axis) override { return At(sizes_, axis); }
 
     void OnTransformChildrenChanged() override { SetDirty(); }
@@ -43,6 +43,11 @@ protected:
 
     /// The active children that no layout element keeps out.
     const std::vector<Ref<RectTransform>>& RectChildren() const { return children_; }
+    /// Gathers RectChildren and, with `withWidths`, what each of them asks for across (RectChildWidths) in the same
+    /// visit: a second walk over many children would read each of them from memory again.
+    void GatherRectChildren(bool withWidths);
+    /// Of each of RectChildren, in order, once gathered with widths; empty otherwise.
+    const std::vector<LayoutSizes>& RectChildWidths() const { return widths_; }
     float PaddingOnAxis(int axis) const;
     /// The distance from the left or top edge at which content of that size, without padding, is aligned.
     float GetStartOffset(int axis, float size) const;
@@ -55,6 +60,7 @@ private:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     std::vector<Ref<RectTransform>> children_;
+    std::vector<LayoutSizes> widths_;
     std::array<LayoutSizes, 2> sizes_;
 };
 

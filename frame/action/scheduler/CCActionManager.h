@@ -22,6 +22,8 @@ public:
 
     std::shared_ptr<CCAction> GetActionByTag(int tag, const Ref<CCNode>& target) const;
     int NumberOfRunningActionsInTarget(const Ref<CCNode>& target) const { return m_pTargets.Count(target.Get()); }
+    /// The running actions of every node.
+    int ActionCount() const { return m_pTargets.ItemCount(); }
 
     /// A node stays paused only for as long as it has actions.
     void PauseTarget(const Ref<CCNode>& target) { m_pTargets.SetPaused(target.Get(), true); }

@@ -44,6 +44,9 @@ public:
     void PauseTarget(const Target& target) { SetPaused(target, true); }
     void ResumeTarget(const Target& target) { SetPaused(target, false); }
     bool IsTargetPaused(const Target& target) const;
+    /// The timers of every target, and the targets whose Update is scheduled.
+    int TimerCount() const { return m_pHashForTimers.ItemCount(); }
+    int UpdateCount() const { return static_cast<int>(m_pHashForUpdates.size()); }
     std::vector<Target> PauseAllTargets() { return PauseAllTargetsWithMinPriority(kCCPrioritySystem); }
     /// Pauses all timers, and the updates from that priority on. A target with both is returned twice.
     std::vector<Target> PauseAllTargetsWithMinPriority(int minPriority);

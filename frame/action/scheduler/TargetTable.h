@@ -38,6 +38,12 @@ public:
     }
 
     bool Contains(const Target* target) const { return Find(target); }
+    /// The items of every target.
+    int ItemCount() const {
+        int count = 0;
+        for (const auto& [key, entry] : entries_) count += CountOf(Items(*entry));
+        return count;
+    }
     int Count(const Target* target) const {
         const Entry* entry = Find(target);
         return entry ? CountOf(Items(*entry)) : 0;

@@ -12,15 +12,18 @@ ObjectCache::ObjectCache(int capacity) : Capacity(capacity) {
 
 void ObjectCache::AddToCache(const Ref<IRefObject>& obj) {
     const auto object = Shared(&*obj);
-    if (std::ranges::find(AutoReleaseList, object) != AutoReleaseList.end()) return;
+    if (Contains(*object)) return;
     CheckCapacity();
     object->Retain();
     AutoReleaseList.push_back(object);
+    members_.insert(object.get());
 }
 
 void ObjectCache::removeFromCache(const Ref<IRefObject>& obj) {
-    const auto entry = std::ranges::find(AutoReleaseList, obj.Lock());
-    if (entry != AutoReleaseList.end()) ObjectCache::Evict(static_cast<int>(entry - AutoReleaseList.begin()));
+    const IRefObject* object = obj.Get();
+    if (!object || !Contains(*object)) return;
+    const auto entry = std::ranges::find(AutoReleaseList, object, &std::shared_ptr<IRefObject>::get);
+    ObjectCache::Evict(static_cast<int>(entry - AutoReleaseList.begin()));
 }
 
 void ObjectCache::CheckCapacity() {
@@ -37,6 +40,14 @@ int ObjectCache::findOldestIndex() const {
     return index;
 }
 
+bool ObjectCache::Contains(const IRefObject& object) const {
+    if (members_.size() != AutoReleaseList.size()) {
+        members_.clear();
+        for (const auto& entry : AutoReleaseList) members_.insert(entry.get());
+    }
+    return members_.contains(&object);
+}
+
 bool ObjectCache::MayEvict(int index) const {
     const IRefObject& entry = *AutoReleaseList[index];
     if (entry.RefCount() > 1) return true;
@@ -45,8 +56,10 @@ bool ObjectCache::MayEvict(int index) const {
 }
 
 void ObjectCache::Evict(int index) {
+    Leaving(index);
     const auto entry = std::move(AutoReleaseList[index]);
     AutoReleaseList.erase(AutoReleaseList.begin() + index);
+    members_.erase(entry.get());
     entry->Release();
 }
 

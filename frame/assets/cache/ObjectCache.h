@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "frame/core/object/IReleaseList.h"
 
 namespace qz {
@@ -24,9 +26,17 @@ public:
 
 protected:
     int Count() const { return static_cast<int>(AutoReleaseList.size()); }
+    bool Contains(const IRefObject& object) const;
     bool MayEvict(int index) const;
     /// Removes the entry and releases it.
     virtual void Evict(int index);
+    /// Told of each entry that the cache itself removes, before it does.
+    virtual void Leaving(int /*index*/) {}
+
+private:
+    /// The listed objects, so that an addition does not walk the list. It is built again when the list has been
+    /// changed from outside, as Clear does.
+    mutable std::unordered_set<const IRefObject*> members_;
 };
 
 }  // namespace qz

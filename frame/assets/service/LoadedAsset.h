@@ -35,6 +35,8 @@ public:
     void Dispose() override;
     /// How many disposals there have been, of all handles.
     static std::int64_t DisposalCount() { return disposalCount_; }
+    /// How many times a handle has been given an asset, which is when its MemorySize may change.
+    static std::int64_t FillCount() { return fillCount_; }
 
     bool IsLoaded() const { return Asset_ && !Asset_->IsDestroyed(); }
     /// Whether its load is under way or callbacks are about to get its asset.
@@ -49,7 +51,10 @@ public:
     std::shared_ptr<engine::EngineObject> GetAssetObject() const { return IsLoaded() ? Asset_ : nullptr; }
     /// What `assetWeakRef` still reaches.
     std::shared_ptr<engine::EngineObject> GetWeakAssetObject() const;
-    void SetAsset(std::shared_ptr<engine::EngineObject> asset) { Asset_ = std::move(asset); }
+    void SetAsset(std::shared_ptr<engine::EngineObject> asset) {
+        if (asset) ++fillCount_;
+        Asset_ = std::move(asset);
+    }
 
     template <class T>
     void CancelCallback(const AssetLoadCallback<T>& CB) {
@@ -66,6 +71,7 @@ public:
 
 private:
     static inline std::int64_t disposalCount_ = 0;
+    static inline std::int64_t fillCount_ = 0;
 
     std::shared_ptr<engine::EngineObject> Asset_;
     mutable std::shared_ptr<QZAssetDesc> _assetDesc;

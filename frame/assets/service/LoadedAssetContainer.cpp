@@ -18,19 +18,34 @@ void LoadedAssetContainer::ClearAssetCache() {
     assetCache().ClearCache();
 }
 
+namespace {
+
+std::size_t HashOfLower(const std::string& lowerName) {
+    return std::hash<std::string>()(lowerName);
+}
+
+}  // namespace
+
+template <class Wanted>
+LoadedAsset* LoadedAssetContainer::FindAlike(const std::string& name, Wanted&& wanted) const {
+    const std::string lower = ToLower(name);
+    LoadedAsset* const* found = byLowerName_.Find(HashOfLower(lower), [&](const LoadedAsset* handle) {
+        return wanted(handle->AssetName) && ToLower(handle->AssetName) == lower;
+    });
+    return found ? *found : nullptr;
+}
+
 std::shared_ptr<LoadedAsset> LoadedAssetContainer::FindExact(const std::string& name) const {
-    const auto alike = byLowerName_.find(ToLower(name));
-    if (alike == byLowerName_.end()) return nullptr;
-    const auto exact = std::ranges::find(alike->second, name, &LoadedAsset::AssetName);
-    return exact == alike->second.end() ? nullptr : *exact;
+    LoadedAsset* exact = FindAlike(name, [&](const std::string& other) { return other == name; });
+    return exact ? Shared(exact) : nullptr;
 }
 
 std::shared_ptr<LoadedAsset> LoadedAssetContainer::GetLoaedAsset(const std::string& pathInBundle) {
     std::shared_ptr<LoadedAsset> handle = FindExact(pathInBundle);
     if (!handle) {
-        const auto alike = byLowerName_.find(ToLower(pathInBundle));
-        if (alike == byLowerName_.end()) return nullptr;
-        handle = alike->second.front();
+        LoadedAsset* alike = FindAlike(pathInBundle, [](const std::string&) { return true; });
+        if (!alike) return nullptr;
+        handle = Shared(alike);
         engine::Console::Error("[Not match case at GetLoaedAsset] assetName:" + pathInBundle + " --- " +
                                handle->AssetName);
     }
@@ -44,7 +59,7 @@ std::shared_ptr<LoadedAsset> LoadedAssetContainer::NewLoaedAsset(const std::stri
     const auto handle = New<LoadedAsset>(bundlPath, assetName, cacheable);
     handle->SetAsset(std::move(obj));
     _loadedAssetList.push_back(handle);
-    byLowerName_[ToLower(assetName)].push_back(handle);
+    byLowerName_.Add(HashOfLower(ToLower(assetName)), handle.get());
     assetCache().AddAssetToCache(handle);
     return handle;
 }
@@ -75,7 +90,7 @@ void LoadedAssetContainer::UnloadUnusedAsset(int persistNum) {
 }
 
 void LoadedAssetContainer::Dispose() {
-    byLowerName_.clear();
+    byLowerName_.Clear();
     for (const auto& handle : std::exchange(_loadedAssetList, {})) handle->Dispose();
     QZObject::Dispose();
 }
@@ -92,9 +107,8 @@ LoadedAssetContainer::Handles LoadedAssetContainer::Extract(const Delegate<bool(
 }
 
 void LoadedAssetContainer::Unindex(const std::shared_ptr<LoadedAsset>& handle) {
-    const auto alike = byLowerName_.find(ToLower(handle->AssetName));
-    std::erase(alike->second, handle);
-    if (alike->second.empty()) byLowerName_.erase(alike);
+    byLowerName_.Remove(HashOfLower(ToLower(handle->AssetName)),
+                        [&](const LoadedAsset* indexed) { return indexed == handle.get(); });
 }
 
 std::string LoadedAssetContainer::GetShortBundlePath(int maxLen) const {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <unordered_map>
-
+#include "frame/assets/cache/HashIndex.h"
 #include "frame/assets/service/LoadedAsset.h"
 
 namespace qz {
@@ -48,13 +47,18 @@ public:
     std::string ToString() const override;
 
 private:
+    /// The oldest handle whose name `wanted` accepts among those that are alike to `name` but for case.
+    template <class Wanted>
+    LoadedAsset* FindAlike(const std::string& name, Wanted&& wanted) const;
     std::shared_ptr<LoadedAsset> FindExact(const std::string& name) const;
     /// Takes out the handles that `test`, asked from the newest to the oldest, answers true for, in that order.
     Handles Extract(const Delegate<bool(const LoadedAsset&)>& test);
     void Unindex(const std::shared_ptr<LoadedAsset>& handle);
 
     Handles _loadedAssetList;
-    std::unordered_map<std::string, Handles> byLowerName_;
+    /// The handles of `_loadedAssetList` by the hash of their lower-case names, oldest first within one name. A lookup
+    /// reads a slot and the handle, which the asker holds in any case.
+    mutable HashIndex<LoadedAsset*> byLowerName_;
 };
 
 }  // namespace qz

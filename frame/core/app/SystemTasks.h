@@ -14,6 +14,7 @@ public:
     /// An action that is already listed is not added again.
     void addAction(Action action);
     void removeAction(const Action& action) { _actionList.Remove(action); }
+    int Count() const { return _actionList.Count(); }
     void run() override { _actionList(); }
 
 private:
@@ -82,6 +83,8 @@ public:
     /// ago. Tasks added meanwhile wait for the next pass.
     void ExecuteTasks(float elapsedTime);
     void ExecuteOneTask();
+    /// The tasks waiting to run.
+    int Count() const { return static_cast<int>(taskList.size()); }
 
 private:
     struct Task {

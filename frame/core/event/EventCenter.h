@@ -32,6 +32,8 @@ public:
     }
 
     bool ExistObserver(const Ref<Object>& obj) const { return obj && _DicEventObserver.Contains(obj); }
+    /// The owners that have listeners.
+    int ObserverCount() const { return _DicEventObserver.Count(); }
     void RemoveObserver(const Ref<Object>& obj);
     void RemoveObserverEvent(const Ref<Object>& obj, const std::string& eventName);
     /// These remove one registration; the owner keeps its place.

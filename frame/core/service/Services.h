@@ -25,7 +25,11 @@ public:
     static Ref<IService> GetService(const Type& type);
     template <class T>
     static Ref<T> GetService() {
-        return Cast<T>(GetService(TypeOf<T>()));
+        // A registration stays for good, so the first one found is the answer from then on. A handle to a service
+        // that has been destroyed tests false like none.
+        static Ref<T> found;
+        if (found.IsNone()) found = Cast<T>(GetService(TypeOf<T>()));
+        return found;
     }
 
     /// None until the asset service has started.

@@ -23,6 +23,9 @@ public:
 
 class SealedBadge final : public Badge, public ISealed {};
 
+/// Its component part does not start the object.
+class FrontBadge final : public ISealed, public Badge {};
+
 using ComponentSearch = test::EngineTest;
 
 std::vector<std::string> Owners(const auto& components) {
@@ -60,18 +63,39 @@ TEST_F(ComponentSearch, FindsWhatTheClassIsEvenWhereItsTypeDoesNotSay) {
     const auto plain = object->AddComponent<Badge>();
     const auto sealed = object->AddComponent<SealedBadge>();
     const auto gold = object->AddComponent<GoldBadge>();
+    const auto front = object->AddComponent<FrontBadge>();
     // Twice, since the answers for each class are remembered after the first search.
     for (int time = 0; time < 2; ++time) {
         EXPECT_EQ(object->GetComponent<ISealed>(), static_cast<ISealed*>(&*sealed));
-        EXPECT_EQ(object->GetComponents<ISealed>().size(), 1u);
+        const std::vector<Ref<ISealed>> sealedOnes = object->GetComponents<ISealed>();
+        ASSERT_EQ(sealedOnes.size(), 2u);
+        EXPECT_EQ(sealedOnes[1], static_cast<ISealed*>(&*front));
         const std::vector<Ref<IBadge>> badges = object->GetComponents<IBadge>();
-        ASSERT_EQ(badges.size(), 3u);
+        ASSERT_EQ(badges.size(), 4u);
         EXPECT_EQ(badges[0], static_cast<IBadge*>(&*plain));
         EXPECT_EQ(badges[1], static_cast<IBadge*>(&*sealed));
         EXPECT_EQ(badges[2], static_cast<IBadge*>(&*gold));
-        EXPECT_EQ(object->GetComponents(TypeOf<IBadge>()).size(), 3u);
+        EXPECT_EQ(badges[3], static_cast<IBadge*>(&*front));
+        EXPECT_EQ(object->GetComponents<Badge>()[3], static_cast<Badge*>(&*front));
+        EXPECT_EQ(object->GetComponents(TypeOf<IBadge>()).size(), 4u);
         EXPECT_EQ(object->GetComponent(TypeOf<Badge>()), Ref<Component>(plain));
     }
+}
+
+TEST_F(ComponentSearch, PassesOverComponentsDestroyedThisFrame) {
+    const auto object = GameObject::Create("object");
+    const auto first = object->AddComponent<GoldBadge>();
+    const auto second = object->AddComponent<GoldBadge>();
+    DestroyImmediate(first);
+    EXPECT_EQ(object->GetComponent<IBadge>(), static_cast<IBadge*>(&*second));
+    EXPECT_EQ(object->GetComponents<GoldBadge>().size(), 1u);
+    EXPECT_EQ(object->GetComponents(TypeOf<IBadge>()).size(), 1u);
+    int visited = 0;
+    object->ForEachComponent<Badge>([&](Badge& badge) {
+        EXPECT_EQ(&badge, &*second);
+        ++visited;
+    });
+    EXPECT_EQ(visited, 1);
 }
 
 }  // namespace

@@ -351,6 +351,30 @@ TEST_F(Assets, TheCachesEvictByAgeAndSizeButNeverALoadUnderWay) {
     EXPECT_EQ(container->GetShortBundlePath(5), "...12345");
 }
 
+TEST_F(Assets, TheAssetCacheCountsTheSizeOfAHandleFilledAfterItEntered) {
+    AssetCache& cache = LoadedAssetContainer::assetCache();
+    const auto listedBytes = [&] {
+        std::int64_t total = 0;
+        for (const auto& entry : cache.AutoReleaseList) total += Cast<LoadedAsset>(entry)->MemorySize();
+        return total;
+    };
+    cache.MemCapacity = 2500;
+    const auto container = New<LoadedAssetContainer>("b");
+    const Handle late = container->NewLoaedAsset("b", "late", true);
+    Step();
+    container->NewLoaedAsset("b", "early", true, New<TextAsset>(Bytes(1500)));
+    EXPECT_EQ(cache.getTotalAssetMem(), listedBytes());
+    late->SetAsset(New<TextAsset>(Bytes(1500)));
+    EXPECT_EQ(cache.getTotalAssetMem(), listedBytes());
+    EXPECT_TRUE(cache.isCacheFull());
+
+    Step();
+    container->NewLoaedAsset("b", "small", true, New<TextAsset>(Bytes(10)));
+    EXPECT_EQ(std::ranges::count(cache.AutoReleaseList, late), 0) << "The oldest goes once the sizes are over";
+    EXPECT_EQ(cache.getTotalAssetMem(), listedBytes());
+    EXPECT_FALSE(cache.isCacheFull());
+}
+
 class Offer : public Object {
     QZ_TYPE(Offer, Object, "Test.Offer")
 

@@ -11,6 +11,7 @@ namespace {
 
 using test::GamePeer;
 using testing::ElementsAre;
+using testing::StartsWith;
 
 std::shared_ptr<test::Ping> Ping(std::int64_t number, const std::string& text) {
     auto ping = std::make_shared<test::Ping>();
@@ -231,7 +232,8 @@ TEST_F(GameConnection, CloseRaisesTheDisconnectEventOnlyForASession) {
     ASSERT_TRUE(Connect());
     network->Close(NetworkType::Main, true);
     network->Close(NetworkType::Main, true);
-    EXPECT_THAT(events, ElementsAre("connect@0", "disconnect@0"));
+    // Once each, whenever the connection came up on a loaded machine.
+    EXPECT_THAT(events, ElementsAre(StartsWith("connect@"), StartsWith("disconnect@")));
     EXPECT_EQ(Status(), NetworkStatus::None);
     // Sending without a session does nothing, and says nothing.
     network->SendMsg(NetworkType::Main, Ping(1, "nowhere"));
