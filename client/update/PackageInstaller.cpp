@@ -77,12 +77,8 @@ void PackageInstaller::Install(bool isFull) const {
     Commit(isFull);
 }
 
-bool PackageInstaller::IsCommitWaiting() const {
-    return FileExists(root_ + kPackageVersionFile);
-}
-
 void PackageInstaller::Commit(bool isFull) const {
-    if (IsCommitWaiting()) {
+    if (FileExists(root_ + kPackageVersionFile)) {
         std::string text = ReadTextFile(root_ + kPackageVersionFile);
         if (!text.ends_with('\n')) text += '\n';
         WriteAtomically(root_ + kInstalledVersionFile, text + "BaseVersionName = " + packageVersionName_);

@@ -31,12 +31,11 @@ public:
     /// After unpacking and patching: deletes what the package lists, puts its catalogue in force, and commits.
     void Install(bool isFull) const;
 
-    bool IsCommitWaiting() const;
-    /// Writes the version file, and then clears up. A failure to clear up is only logged.
-    void Commit(bool isFull) const;
-
 private:
     static constexpr const char* DiffFileName = "diff.txt";
+
+    /// Writes the version file, and then clears up. A failure to clear up is only logged.
+    void Commit(bool isFull) const;
 
     void RemoveInstructions() const;
     void Extract(const PackagePlan& plan) const;

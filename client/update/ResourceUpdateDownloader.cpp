@@ -93,13 +93,9 @@ bool ResourceUpdateDownloader::IsCatalogueBehind(int version) const {
     return CatalogueVersion() >= 0 && CatalogueVersion() < version;
 }
 
-/// The version file and the catalogue in memory disagree: an installation was killed just before its commit, or the
-/// asset root has been emptied since the catalogue was read.
+/// The version file and the catalogue in memory disagree: the asset root has changed since the catalogue was read. An
+/// installation killed before its commit needs nothing here, since its repair marker makes the next plan a repair.
 Routine ResourceUpdateDownloader::Resynchronise(int latestVersion) {
-    const PackageInstaller installer(*resourceUpdateModel);
-    if (CatalogueVersion() >= latestVersion && installer.IsCommitWaiting()) {
-        co_yield RunFileWork([installer] { installer.Commit(false); });
-    }
     co_yield WaitForSeconds(kResynchroniseSeconds);
     co_yield Reload();
     if (isDisposed_) co_return;
