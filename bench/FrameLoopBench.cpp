@@ -9,6 +9,7 @@ using namespace engine;
 
 constexpr int kUpdating = 10'000;
 constexpr int kFrames = 200;
+constexpr int kSettlingFrames = 5'000;
 
 class Ticker : public Script {
 public:
@@ -35,8 +36,28 @@ QZ_BENCHMARK(FrameLoopOverhead) {
     Note("plain loop of 10,000 virtual calls", plain * 1e6, "us");
     AtMost("frame over 10,000 updating components, against that loop", frame / plain, 3, "times");
 
-    for (int i = 0; i < 100'000; ++i) GameObject::Create()->AddComponent<Script>();
-    AtMost("added by 100,000 objects without callbacks", (frameSeconds() / frame - 1) * 100, 5, "%");
+    // Two windows of the same loop differ by several per cent on a shared machine, and for a tenth of a second after
+    // 100,000 objects have been made the same frame runs slower with the same instructions, so frames without and
+    // with the idle objects are measured in turns, each after the frames have settled, and the middle ratio is taken.
+    std::vector<double> ratios;
+    for (int round = 0; round < 5; ++round) {
+        sandbox.Step(kSettlingFrames);
+        const double without = frameSeconds();
+        std::vector<Ref<GameObject>> idle;
+        for (int i = 0; i < 100'000; ++i) {
+            idle.push_back(GameObject::Create());
+            idle.back()->AddComponent<Script>();
+        }
+        if (round == 0) {
+            sandbox.Step();
+            Note("the same in the first frames after they were made", (frameSeconds() / without - 1) * 100, "%");
+        }
+        sandbox.Step(kSettlingFrames);
+        ratios.push_back(frameSeconds() / without);
+        for (const Ref<GameObject>& object : idle) DestroyImmediate(object);
+    }
+    std::ranges::sort(ratios);
+    AtMost("added by 100,000 objects without callbacks", (ratios[ratios.size() / 2] - 1) * 100, 5, "%");
 
     for (int i = 0; i < 100; ++i) tickers[i]->StartCoroutine(tickers[i]->Idle());
     AtMost("allocations in 100 steady frames, with routines", CountAllocations([&] { sandbox.Step(100); }), 0, "");
