@@ -37,8 +37,9 @@ void RemoveOwnFiles(const std::string& root, const std::string& group) {
     RemoveTemporariesOf(root, {PatchListName(group), VersionFileName(group)});
 }
 
-/// After the group has been extracted whole: what a patch that was killed left beside its files. The next attempt
-/// after a killed patch is always this one, since the group's version file goes first.
+/// Before the group is extracted whole: what a patch that was killed left beside its files. The next attempt after a
+/// killed patch is this one, since the group's version file goes first. Done before the extraction, so that files of
+/// the group whose names end like a patch's work files are not taken for them.
 void RemovePatchLeftovers(const std::string& archive, const std::string& root) {
     const ZipReader reader(archive);
     for (const ZipEntry& entry : reader.Entries()) {
@@ -57,8 +58,8 @@ std::optional<std::string> InstalledVersion(const std::string& group) try {
 Routine InstallFull(AddBundle entry, bool* succeeded) {
     const auto install = [entry, root = GameEnvironment::AssetRootPath()] {
         RemoveOwnFiles(root, entry.GroupName);
-        ExtractPackage(entry.DownloadPath, root);
         RemovePatchLeftovers(entry.DownloadPath, root);
+        ExtractPackage(entry.DownloadPath, root);
         RemoveFile(entry.DownloadPath);
     };
     co_yield RunFileWork(install, succeeded);

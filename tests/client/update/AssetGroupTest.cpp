@@ -109,6 +109,16 @@ TEST_F(AssetGroup, FetchedWholeAfterAKilledPatchItLeavesNothingOfThePatch) {
     EXPECT_EQ(test::ReadTree(root), (Files{{"Slots.txt", "1.0.1"}, {"a", "new"}, {"b/c", "C"}}));
 }
 
+TEST_F(AssetGroup, FetchedWholeItKeepsItsOwnFilesNamedLikeAPatchsWork) {
+    const Files files{{"a", "A"}, {"a_new", "a file of the group"}, {"a_diff", "another"}};
+    Announce({Entry("full.zip", files)});
+    Put({{"a_new.tmp~", "left by a killed patch"}});
+    EXPECT_TRUE(Download());
+    Files expected = files;
+    expected["Slots.txt"] = "1.0.1";
+    EXPECT_EQ(test::ReadTree(root), expected);
+}
+
 TEST_F(AssetGroup, WhatCannotBeInstalledAnswersFalse) {
     EXPECT_FALSE(Download());
     WriteAtomically(root + "../up.txt", std::string_view("1.0.0"));
@@ -116,8 +126,8 @@ TEST_F(AssetGroup, WhatCannotBeInstalledAnswersFalse) {
     for (const char* group : {"Unknown", "", "../up", "..\\up", "Slots"}) EXPECT_FALSE(Download(group)) << group;
     EXPECT_EQ(ReadTextFile(root + "../up.txt"), "1.0.0");
     EXPECT_THAT(test::ReadTree(root), IsEmpty());
-    EXPECT_EQ(TakeLogs("Could not extract"), 1);
-    TakeLogs("does not lie inside");
+    // Refused before anything of it is written.
+    EXPECT_EQ(TakeLogs("does not lie inside"), 1);
 }
 
 TEST_F(AssetGroup, TwoCallsForOneGroupTakeTurns) {
