@@ -3,24 +3,15 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/controls/Button.h"
 #include "frame/assets/resource/ResourceUtil.h"
 #include "frame/ui/popup/PopLayout.h"
+#include "sample/game/widgets/SampleCells.h"
 #include "widgets/misc/DeviceComponents.h"
 
 namespace game {
 
 using qz::Ref;
 using qz::engine::GameObject;
-
-namespace {
-
-void OnClick(const Ref<GameObject>& object, qz::Action action) {
-    if (!object) return;
-    if (const auto button = object->GetComponent<qz::engine::Button>()) button->onClick += std::move(action);
-}
-
-}  // namespace
 
 void GadgetsSamples::Describe(qz::TypeBuilder<GadgetsSamples>& type) {
     type.Field("countDown", &GadgetsSamples::countDown);

@@ -1,6 +1,6 @@
 #include "sample/game/widgets/InputSamples.h"
 
-#include "engine/ui/controls/Button.h"
+#include "sample/game/widgets/SampleCells.h"
 #include "widgets/input/pointer/PressBehaviour.h"
 #include "widgets/input/pointer/PressListeners.h"
 #include "widgets/input/pointer/UIEventListenerMgr.h"
@@ -39,11 +39,7 @@ void InputSamples::Start() {
         layer->onPointerClickAction = {this, [this](PointerEventData&) { Hear("Layer: click"); }};
         layer->onEndDragAction = {this, [this](PointerEventData&) { Hear("Layer: scrolled"); }};
     }
-    if (layerButton) {
-        if (const auto button = layerButton->GetComponent<qz::engine::Button>()) {
-            button->onClick += {this, [this] { Hear("Under the layer: button"); }};
-        }
-    }
+    OnClick(layerButton, {this, [this] { Hear("Under the layer: button"); }});
     if (press) {
         qz::PressBehaviour::Get(press)->Init(
             {this, [this](const Ref<GameObject>&, bool ready) { Hear(ready ? "Press: held" : "Press: let go"); }},

@@ -1,7 +1,7 @@
 #include "sample/game/widgets/RenderSamples.h"
 
 #include "engine/render/LayerMask.h"
-#include "engine/ui/controls/Button.h"
+#include "sample/game/widgets/SampleCells.h"
 #include "widgets/render/features/CustomGrabPassFeature.h"
 #include "widgets/render/reflection/PlaneReflection.h"
 
@@ -23,22 +23,19 @@ void RenderSamples::Start() {
     };
     if (!grabButton) grabButton = child("GrabButton");
     if (!grabbed) grabbed = child("Grabbed");
-    if (!grabButton) return;
-    const auto button = grabButton->GetComponent<qz::engine::Button>();
-    if (!button) return;
-    button->onClick += {this, [this] {
-                            // The shell's grab copies the first camera on the default layer that draws. The
-                            // mirror's camera is made on that layer and draws before the view's, so it moves to the
-                            // layer that it draws.
-                            for (const auto& mirror : GetComponentsInChildren<qz::PlaneReflection>(true)) {
-                                if (!mirror->reflectionCam) continue;
-                                mirror->reflectionCam->GetGameObject()->layer =
-                                    qz::engine::LayerMask::NameToLayer("SceneReflection");
-                            }
-                            // The copy is made while the 3D view's camera next draws; the picture then shows it.
-                            qz::CustomGrabPassFeature::SetEnable(true);
-                            if (grabbed) grabbed->SetActive(true);
-                        }};
+    OnClick(grabButton, {this, [this] {
+                             // The shell's grab copies the first camera on the default layer that draws. The
+                             // mirror's camera is made on that layer and draws before the view's, so it moves to the
+                             // layer that it draws.
+                             for (const auto& mirror : GetComponentsInChildren<qz::PlaneReflection>(true)) {
+                                 if (!mirror->reflectionCam) continue;
+                                 mirror->reflectionCam->GetGameObject()->layer =
+                                     qz::engine::LayerMask::NameToLayer("SceneReflection");
+                             }
+                             // The copy is made while the 3D view's camera next draws; the picture then shows it.
+                             qz::CustomGrabPassFeature::SetEnable(true);
+                             if (grabbed) grabbed->SetActive(true);
+                         }});
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "sample/game/widgets/SampleCells.h"
 
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
 #include "runtime/text/Format.h"
 #include "sample/game/widgets/ListsSamples.h"
@@ -8,6 +9,11 @@
 namespace game {
 
 using qz::Ref;
+
+void OnClick(const Ref<qz::engine::GameObject>& object, qz::Action action) {
+    if (!object) return;
+    if (const auto button = object->GetComponent<qz::engine::Button>()) button->onClick += std::move(action);
+}
 
 void SetLabel(const Ref<qz::engine::GameObject>& object, std::string text) {
     object->GetComponentInChildren<qz::engine::Text>(true)->SetText(std::move(text));

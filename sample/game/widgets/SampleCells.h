@@ -26,6 +26,9 @@ public:
     void Init(int index, const qz::Value& itemData, const qz::Ref<qz::UnlimitedList>& list) override;
 };
 
+/// Adds the action to the clicks of the object's button, if it has an object and a button.
+void OnClick(const qz::Ref<qz::engine::GameObject>& object, qz::Action action);
+
 /// The text of the first label under the object, hidden ones included.
 void SetLabel(const qz::Ref<qz::engine::GameObject>& object, std::string text);
 const std::string& LabelOf(const qz::Ref<qz::engine::GameObject>& object);

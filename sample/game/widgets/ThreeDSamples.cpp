@@ -1,7 +1,7 @@
 #include "sample/game/widgets/ThreeDSamples.h"
 
-#include "engine/ui/controls/Button.h"
 #include "runtime/text/Text.h"
+#include "sample/game/widgets/SampleCells.h"
 
 namespace game {
 
@@ -24,11 +24,8 @@ void ThreeDSamples::Start() {
     // At the root its canvas draws through its own camera, at its place in the world rather than on the screen.
     if (world) world->SetParent(nullptr, false);
     Show(0);
-    for (const auto& [button, action] : {std::pair{liftButton, qz::Action{this, [this] { Lift(); }}},
-                                         {swapButton, qz::Action{this, [this] { Show(shown + 1); }}}}) {
-        if (!button) continue;
-        if (const auto clickable = button->GetComponent<qz::engine::Button>()) clickable->onClick += action;
-    }
+    OnClick(liftButton, {this, [this] { Lift(); }});
+    OnClick(swapButton, {this, [this] { Show(shown + 1); }});
 }
 
 void ThreeDSamples::OnDestroy() {
