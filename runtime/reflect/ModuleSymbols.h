@@ -9,7 +9,8 @@ namespace qz {
 
 /// Where an address of code lies.
 struct CodeLocation {
-    /// Readable, as in "game::LoginView::Start()"; null when no function is known there.
+    /// As the compiler wrote it ("_ZN4game9LoginView5StartEv"), for abi::__cxa_demangle; null when no function is
+    /// known there.
     const char* function = nullptr;
     /// From the function's start, else from the object's.
     std::uintptr_t offset = 0;
