@@ -97,8 +97,10 @@ Ref<Camera> CameraOf(Canvas& canvas) {
 Rect OnScreen(const Transform& space, const Ref<Camera>& camera, const Rect& local) {
     Vector2 low(std::numeric_limits<float>::max());
     Vector2 high(std::numeric_limits<float>::lowest());
-    for (const Vector2& corner : {local.Min(), local.Max(), Vector2(local.x, local.Max().y), Vector2(local.Max().x, local.y)}) {
-        const Vector2 point = RectTransformUtility::WorldToScreenPoint(camera, space.TransformPoint(Vector3(corner, 0)));
+    for (const Vector2& corner :
+         {local.Min(), local.Max(), Vector2(local.x, local.Max().y), Vector2(local.Max().x, local.y)}) {
+        const Vector2 point =
+            RectTransformUtility::WorldToScreenPoint(camera, space.TransformPoint(Vector3(corner, 0)));
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
@@ -133,7 +135,8 @@ std::optional<Rect> InkOf(const Graphic& graphic) {
         if (std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) < 0.01f) continue;
         const Vector2 low = glm::min(glm::min(Vector2(a), Vector2(b)), Vector2(c));
         const Vector2 high = glm::max(glm::max(Vector2(a), Vector2(b)), Vector2(c));
-        ink = ink ? Rect::FromMinMax(glm::min(ink->Min(), low), glm::max(ink->Max(), high)) : Rect::FromMinMax(low, high);
+        ink =
+            ink ? Rect::FromMinMax(glm::min(ink->Min(), low), glm::max(ink->Max(), high)) : Rect::FromMinMax(low, high);
     }
     return ink;
 }
@@ -284,7 +287,8 @@ private:
                                         PathOf(*picture.graphic->GetTransform()), common->ToString()));
             }
             for (const Ref<Camera>& camera : Camera::All()) {
-                if (camera == element.camera || camera->targetTexture || camera->clearMode != ClearMode::Color) continue;
+                if (camera == element.camera || camera->targetTexture || camera->clearMode != ClearMode::Color)
+                    continue;
                 const Rect view = camera->PixelRect();
                 if (Area(view) > 0.98f * Area(ScreenRect())) continue;
                 // An overlay canvas is drawn after every camera.
@@ -326,7 +330,8 @@ private:
                 continue;
             const Rect box = OnScreen(*object, drawn.camera, text->GetRectTransform()->GetRect());
             if (!Inside(box, ink))
-                faults.push_back(Format("{0} runs out of its box: {1} beyond {2}", what, ink.ToString(), box.ToString()));
+                faults.push_back(
+                    Format("{0} runs out of its box: {1} beyond {2}", what, ink.ToString(), box.ToString()));
             // What is cut off past the last line that fits counts unless it is blank.
             const TextGenerator& generator = text->CachedTextGenerator();
             const int visible = generator.CharacterCountVisible();
@@ -334,7 +339,8 @@ private:
             const std::u16string written = ToUtf16(text->GetText());
             const bool blank = CountOf(written) == all && written.find_first_not_of(u" \n\t", visible) == written.npos;
             if (visible < all && !blank)
-                faults.push_back(Format("{0} is cut short: its box shows {1} of its {2} characters", what, visible, all));
+                faults.push_back(
+                    Format("{0} is cut short: its box shows {1} of its {2} characters", what, visible, all));
         }
     }
 
@@ -361,8 +367,7 @@ private:
             const Vector3 low = glm::min(quads[4 * at].position, quads[4 * at + 2].position);
             const Vector3 high = glm::max(quads[4 * at].position, quads[4 * at + 2].position);
             if (high.x - low.x < 0.5f || high.y - low.y < 0.5f) continue;
-            faults.push_back(Format("{0} shows its markup: {1}", what,
-                                    FromUtf16(written.substr(at, end + 1 - at))));
+            faults.push_back(Format("{0} shows its markup: {1}", what, FromUtf16(written.substr(at, end + 1 - at))));
             return;
         }
     }
@@ -397,7 +402,8 @@ private:
                 pair = Format("{0} on {1}", ToHex(ink), ToHex(*behind));
             }
         }
-        if (worst < kLeastContrast) faults.push_back(Format("{0} is hard to read: {1}, a contrast of {2:F1}", what, pair, worst));
+        if (worst < kLeastContrast)
+            faults.push_back(Format("{0} is hard to read: {1}, a contrast of {2:F1}", what, pair, worst));
     }
 
     static std::string ToHex(Color colour) {
@@ -439,24 +445,35 @@ private:
     }
 
     /// A screen fills a taller display from top to bottom rather than leaving its lower part empty: the empty band
-    /// below what a canvas shows may be larger than the one above it by a sixth of the screen at most. Backgrounds
-    /// and the lists and menus that open over a screen in canvases of their own do not count.
+    /// below what a stage's canvas shows may be larger than the one above it by a sixth of the screen at most.
+    /// Backgrounds, overlays and the lists and menus that open over a screen in canvases of their own do not count.
     void CheckBalance() {
         const Rect screen = ScreenRect();
         std::map<Canvas*, std::pair<float, float>> spans;
         for (const Drawn& drawn : drawn_) {
-            if (!drawn.sorting->IsRootCanvas() || drawn.sorting->GetRenderMode() == RenderMode::WorldSpace) continue;
+            // The stages' canvases, which a camera draws: not the overlays of tools nor the canvases in the world.
+            if (!drawn.sorting->IsRootCanvas() || drawn.sorting->GetRenderMode() != RenderMode::ScreenSpaceCamera)
+                continue;
             const std::optional<Rect> seen = Intersection(drawn.shown, screen);
             if (!seen || Area(*seen) > 0.5f * Area(screen)) continue;
             auto [span, added] = spans.try_emplace(drawn.sorting, seen->y, seen->Max().y);
             span->second = {std::min(span->second.first, seen->y), std::max(span->second.second, seen->Max().y)};
         }
+        // The view of a camera that draws into part of the screen is part of what the screen shows.
+        for (const Ref<Camera>& camera : Camera::All()) {
+            const Rect view = camera->PixelRect();
+            if (camera->targetTexture || Area(view) > 0.98f * Area(screen)) continue;
+            for (auto& [canvas, span] : spans)
+                span = {std::min(span.first, view.y), std::max(span.second, view.Max().y)};
+        }
         for (const auto& [canvas, span] : spans) {
             const float below = span.first - screen.y;
             const float above = screen.Max().y - span.second;
             if (below - above > screen.height / 6) {
-                faults.push_back(Format("{0} leaves the lower part of the screen empty: {1} pixels below what it shows, "
-                                        "{2} above", PathOf(*canvas->GetTransform()), below, above));
+                faults.push_back(
+                    Format("{0} leaves the lower part of the screen empty: {1} pixels below what it shows, "
+                           "{2} above",
+                           PathOf(*canvas->GetTransform()), below, above));
             }
         }
     }

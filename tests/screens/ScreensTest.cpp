@@ -7,11 +7,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/pipeline/RenderPipeline.h"
-#include "engine/ui/controls/Dropdown.h"
-#include "engine/ui/controls/InputField.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/text/Text.h"
 #include "frame/core/model/InstanceManager.h"
 #include "frame/ui/screen/SpecialScreenAdapter.h"
@@ -128,7 +128,7 @@ protected:
                                  << "the dialog asks to confirm and shows no way to";
                              EXPECT_EQ(dialog->titleConfrim->GetText(), "OK(2s)");
                          }});
-        stops.push_back({"widgets-gadgets-tips", [] {
+        stops.push_back({"widgets-gadgets-tips", [this] {
                              // Once the confirm button is no longer held back.
                              const auto dialog = GameObject::Find("TipsTitle")->GetComponentInParent<TipsDialog>();
                              ASSERT_TRUE(StepUntil([&] { return dialog->btnConfirm->ActiveInHierarchy(); }));
@@ -202,8 +202,8 @@ protected:
             const std::vector<std::string> shown = ShownTexts();
             user.Tap(link);
             Step();
-            EXPECT_TRUE(ShownTexts() != shown) << "a tap on the link at " << link.x << ", " << link.y
-                                               << " changed nothing on the screen";
+            EXPECT_TRUE(ShownTexts() != shown)
+                << "a tap on the link at " << link.x << ", " << link.y << " changed nothing on the screen";
         }
     }
 
