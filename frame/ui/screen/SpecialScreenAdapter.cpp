@@ -3,9 +3,6 @@
 #include "debug/menu/DebugCanvas.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/controls/Toggle.h"
 #include "frame/core/env/StorageController.h"
 #include "frame/core/model/InstanceManager.h"
@@ -33,20 +30,6 @@ SafeArea MeasureSafeArea() {
     const float second = portrait ? area.y : screen.Size().x - area.x - area.width;
     const float inset = std::max(notch > 0 ? static_cast<float>(notch) : first, second);
     return {inset, inset};
-}
-
-/// How far the shown mask of a notch reaches into the screen from its edge, in pixels; none when no mask shows.
-std::optional<float> MaskDepth(const engine::Transform& masks) {
-    for (const Ref<engine::Transform>& mask : masks.Children()) {
-        const Ref<engine::RectTransform> rect = mask->GetGameObject()->GetComponent<engine::RectTransform>();
-        if (!rect || !mask->GetGameObject()->ActiveInHierarchy()) continue;
-        const Ref<engine::Canvas> canvas = mask->GetGameObject()->GetComponentInParent<engine::Canvas>();
-        const Ref<engine::Camera> camera = canvas && !canvas->IsOverlay() ? canvas->WorldCamera() : nullptr;
-        const auto corners = rect->WorldCorners();
-        return std::abs(engine::RectTransformUtility::WorldToScreenPoint(camera, corners[1]).y -
-                        engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]).y);
-    }
-    return std::nullopt;
 }
 
 /// The debug menu's toggles that try the layout of a notched screen, added each time the menu opens.
@@ -98,23 +81,15 @@ void SpecialScreenAdapter::SetScreenType(SpecialScreenType type) {
 }
 
 void SpecialScreenAdapter::SetScreenTypeByDebugCanvas(const Ref<engine::Component>& canvas, SpecialScreenType type) {
-    simulatedSafeArea.reset();
     if (const auto masks = canvas->GetTransform()->Find(node_screen_masks)) {
         for (const auto& mask : std::vector(masks->Children())) {
             mask->GetGameObject()->SetActive(mask->Name() == ToText(type));
-        }
-        // The screen being tried has the notch that its mask draws, as a device with one would report it.
-        if (const std::optional<float> depth = MaskDepth(*masks)) {
-            const SafeArea device = GetScreenSafeArea();
-            const float inset = std::max({*depth, device.leftTop, device.rightBottom});
-            simulatedSafeArea = SafeArea{inset, inset};
         }
     }
     SetScreenType(type);
 }
 
 SafeArea SpecialScreenAdapter::GetScreenSafeArea() {
-    if (simulatedSafeArea) return *simulatedSafeArea;
     if (!initSafeArea) screenSafeArea = MeasureSafeArea();
     initSafeArea = true;
     return screenSafeArea;

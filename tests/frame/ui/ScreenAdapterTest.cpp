@@ -104,21 +104,20 @@ TEST_F(ScreenAdapter, AdaptingAgainAddsTheInsetsOnlyOnce) {
     EXPECT_TRUE(menu->Find("screen_masks/iPhone_XS_MAX")->GetGameObject()->ActiveSelf());
 }
 
-TEST_F(ScreenAdapter, ANotchTriedFromTheMenuInsetsAsDeepAsItsMask) {
+TEST_F(ScreenAdapter, ANotchTriedFromTheMenuShowsItsMaskAndLeavesTheDevicesInsets) {
+    screen.insets.top = 30;
     const auto menu = Make(R"("RectTransform": {}, "children": {"screen_masks": {"children": {
                               "iPhone_X": {"active": false, "RectTransform": {"sizeDelta": [300, 44]}},
                               "iPhone_XS_MAX": {"active": false, "RectTransform": {"sizeDelta": [340, 48]}}}}})");
     const auto root = Make(R"("RectTransform": {}, "SafeAreaRootAdapter": {"fullScreenAdapterType": "Normal"})");
-    EXPECT_EQ(root->GetRect().height, 1280);
-    SpecialScreenAdapter::SetScreenTypeByDebugCanvas(menu, SpecialScreenType::iPhone_XS_MAX);
-    EXPECT_EQ(SpecialScreenAdapter::GetScreenSafeArea(), (SafeArea{48, 48}));
-    EXPECT_EQ(root->GetRect().height, 1280 - 96);
-    SpecialScreenAdapter::SetScreenTypeByDebugCanvas(menu, SpecialScreenType::iPhone_X);
-    EXPECT_EQ(root->GetRect().height, 1280 - 88);
-    // Back to the device's own, which has none.
-    SpecialScreenAdapter::SetScreenTypeByDebugCanvas(menu, SpecialScreenType::Normal);
-    EXPECT_EQ(SpecialScreenAdapter::GetScreenSafeArea(), SafeArea());
-    EXPECT_EQ(root->GetRect().height, 1280);
+    EXPECT_EQ(root->GetRect().height, 1280 - 60);
+    for (const auto& [type, mask] : {std::pair{SpecialScreenType::iPhone_XS_MAX, "screen_masks/iPhone_XS_MAX"},
+                                     std::pair{SpecialScreenType::iPhone_X, "screen_masks/iPhone_X"}}) {
+        SpecialScreenAdapter::SetScreenTypeByDebugCanvas(menu, type);
+        EXPECT_TRUE(menu->Find(mask)->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(SpecialScreenAdapter::GetScreenSafeArea(), (SafeArea{30, 30}));
+        EXPECT_EQ(root->GetRect().height, 1280 - 60);
+    }
 }
 
 }  // namespace
