@@ -269,6 +269,19 @@ TEST_F(ResourceUpdate, ACachedPackageIsUsedOnlyWhenItIsThePlannedOne) {
     }
 }
 
+TEST_F(ResourceUpdate, TheWaitEndsOnceACachedPackageIsInstalledWithoutADownload) {
+    const Files next = Version(1);
+    Announce(1, next);
+    WriteAtomically(model->DOWNLOAD_FOLDER + "full_resource.zip", Zip(next));
+    // As the update stage does it.
+    ASSERT_EQ(controller->ParseUpdateVersion(), UpdateType::FullMode);
+    controller->InitDownloader(nullptr, nullptr, false);
+    controller->StartUpdate();
+    StepUntilDone(controller->WaitForCompleted());
+    EXPECT_THAT(TakeDownloads(), IsEmpty());
+    ExpectInstalled(next);
+}
+
 TEST_F(ResourceUpdate, ACrcOfZeroIsCheckedToo) {
     Announce(1, Version(1));
     record["patchFullAssets"].Set("crc", 0);
