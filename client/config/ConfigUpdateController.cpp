@@ -165,6 +165,14 @@ void ConfigUpdateDownloader::RequestDownload(const std::string& key, Action call
 
 void ConfigUpdateDownloader::RequestDownloadConfig(const std::string& name, const std::string& url, Action callback,
                                                    ErrorCallback errorcall) {
+    // The version record among them decides what the client installs and runs: nothing is taken from an address
+    // that anyone on the way could answer for, nor from a file of the device.
+    if (!ToLower(url).starts_with("https://")) {
+        Log::Error("ConfigUpdateDownloader Config_notifyError content:the address is not HTTPS @" + url +
+                   "     key = " + name);
+        if (errorcall) errorcall("the address is not HTTPS");
+        return;
+    }
     const std::string stem = Replace(ToLower(name), kJsonEnding, "");
     const std::string path = ConfinePath(jsonConfigPath, Format("{0}{1:D10}.json", stem, Crc32(AsBytes(url))));
     if (const auto cached = ReadCached(path)) {

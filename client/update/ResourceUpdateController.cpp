@@ -2,6 +2,7 @@
 
 #include "client/app/AppClientController.h"
 #include "client/update/ResourceUpdateDownloader.h"
+#include "engine/platform/Application.h"
 #include "frame/assets/bundles/DownloadedBundles.h"
 #include "frame/core/io/FileUtils.h"
 #include "frame/core/log/Log.h"
@@ -41,6 +42,16 @@ std::vector<std::string> GroupNamesOf(const AddConfig& config) {
         for (const auto& [from, entries] : *config.patchs) take(entries);
     }
     return names;
+}
+
+/// The store address is opened by the system, which would as readily run another program for it: only a web page and
+/// the store of the platform are offered.
+bool IsStoreAddress(const std::string& url) {
+    const std::string address = ToLower(url);
+    if (address.starts_with("https://")) return true;
+    if (engine::Application::Get().platform == engine::Platform::IOS)
+        return address.starts_with("itms-apps://") || address.starts_with("itms-appss://");
+    return address.starts_with("market://");
 }
 
 }  // namespace
@@ -85,6 +96,10 @@ int ResourceUpdateController::Decide() {
 int ResourceUpdateController::AskForStoreUpgrade(const std::string& updateUrl) {
     if (updateUrl.empty()) {
         Log::Error("[ParseUpdateVersion] version.updateUrl is empty");
+        return UpdateType::None;
+    }
+    if (!IsStoreAddress(updateUrl)) {
+        Log::Error("[ParseUpdateVersion] version.updateUrl is neither an HTTPS address nor one of the store's");
         return UpdateType::None;
     }
     Notice().packageUpdateUrl = updateUrl;

@@ -14,7 +14,7 @@ class DebugReports {
 public:
     /// Below this depth a node is written as "(.)" without its children.
     static constexpr int kMaxLevel = 9;
-    static constexpr const char* kPersistentHeader = "DontDestroyOnLoad";
+    static constexpr const char* kPersistentHeader = "Persistent";
 
     /// The event centre's listeners, then the hierarchy.
     static void CheckObjects();

@@ -14,6 +14,9 @@ void FtpUpload::Store(const std::string& url, const std::string& user, const std
     ByteView remaining = content;
     curl.Set(CURLOPT_URL, url.c_str());
     curl.Set(CURLOPT_PROTOCOLS_STR, "ftp,ftps");
+    // The account and the file never cross in the clear: the control connection turns to TLS before the login, and
+    // so does the connection that carries the file.
+    curl.Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     curl.Set(CURLOPT_UPLOAD, 1L);
     curl.Set(CURLOPT_TRANSFERTEXT, 0L);
     curl.Set(CURLOPT_USERNAME, user.c_str());
@@ -30,7 +33,11 @@ void FtpUpload::Store(const std::string& url, const std::string& user, const std
             rest = rest.subspan(taken);
             return taken;
         });
-    if (const CURLcode code = curl_easy_perform(curl.Get()); code != CURLE_OK) throw IOException(curl.ErrorText(code));
+    if (const CURLcode code = curl_easy_perform(curl.Get()); code == CURLE_USE_SSL_FAILED) {
+        throw IOException("The FTP server does not offer TLS, so nothing was sent: the upload needs explicit FTPS");
+    } else if (code != CURLE_OK) {
+        throw IOException(curl.ErrorText(code));
+    }
 }
 
 }  // namespace qz::engine

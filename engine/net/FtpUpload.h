@@ -7,12 +7,15 @@
 
 namespace qz::engine {
 
-/// One binary file sent to an FTP server ("STOR"), on a connection of its own that is closed afterwards. It blocks
-/// the calling thread until the server has the file or `timeout` has passed; any thread.
+/// One binary file sent to an FTP server ("STOR"), on a connection of its own that is closed afterwards, with TLS on
+/// both of its connections and a certificate that the engine trusts. It blocks the calling thread until the server
+/// has the file or `timeout` has passed; any thread.
 class FtpUpload {
 public:
-    /// `url` is "ftp://host[:port]/folder/name"; its path is used as it stands, so a name from outside has to be
-    /// escaped first. Throws IOException with the failure's description, never with the password.
+    /// `url` is "ftp://host[:port]/folder/name", for a server that turns to TLS when asked (explicit FTPS), or
+    /// "ftps://..." for one that speaks it from the start; its path is used as it stands, so a name from outside has
+    /// to be escaped first. Throws IOException with the failure's description, never with the password; a server
+    /// without TLS is refused before the account is sent.
     static void Store(const std::string& url, const std::string& user, const std::string& password, ByteView content,
                       std::chrono::milliseconds timeout);
 };

@@ -103,6 +103,8 @@ void LoginView::OnDisconnected(NetworkType type) {
     if (++failedTries >= kConnectTries) return qz::Log::Warn("[LoginView] the game server cannot be reached");
     qz::Log::Info("[LoginView] the game server cannot be reached; trying again in {0} s", kSecondsBetweenTries);
     Schedule(kSecondsBetweenTries, [this] {
+        // A reconnect asked for meanwhile, such as the debug menu's, may have got there first.
+        if (network->GetNetworkStatus(NetworkType::Main) != qz::NetworkStatus::None) return;
         status->SetText("Connecting to the game server...");
         network->ReConnect(NetworkType::Main);
     });

@@ -143,13 +143,27 @@ TEST_F(DebugMenu, LogMakesOneConsoleWhoseServerCommandChangesTheAddresses) {
     }
     EXPECT_EQ(consoles, 1);
 
-    // Typed into the console, as a developer would.
+    // Typed into the console, as a developer would. Text left unsent when the console closes is no command.
     user.Tap(Item("Log"));
     ASSERT_TRUE(console->IsVisible());
+    const auto config = InstanceManager::GetModel<ConfigModel>();
+    const std::string socketUrl = config->socketUrl;
+    user.Tap(console->input);
+    user.TypeText("ChangeServer http://127.0.0.1:3/login ws://127.0.0.1:4/");
+    TapSwitch();
+    TapSwitch();
+    user.Tap(Item("Log"));
+    ASSERT_FALSE(console->IsVisible());
+    EXPECT_EQ(config->socketUrl, socketUrl);
+    EXPECT_EQ(TakeLogs("服务器地址已修改为："), 0);
+    TapSwitch();
+    TapSwitch();
+    user.Tap(Item("Log"));
+    ASSERT_TRUE(console->IsVisible());
+    console->input->SetText("");
     user.Tap(console->input);
     user.TypeText("ChangeServer http://127.0.0.1:1/login ws://127.0.0.1:2/");
     user.HitKey(KeyCode::Return);
-    const auto config = InstanceManager::GetModel<ConfigModel>();
     EXPECT_EQ(config->loginUrl, "http://127.0.0.1:1/login");
     EXPECT_EQ(config->socketUrl, "ws://127.0.0.1:2/");
     EXPECT_EQ(TakeLogs("服务器地址已修改为：http://127.0.0.1:1/login--ws://127.0.0.1:2/"), 1);

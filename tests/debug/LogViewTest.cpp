@@ -1,5 +1,6 @@
 #include "debug/DebugUtility.h"
 #include "debug/log/DebugLogView.h"
+#include "engine/net/Network.h"
 #include "engine/ui/text/Text.h"
 #include "frame/core/log/LogStorage.h"
 #include "runtime/io/File.h"
@@ -7,6 +8,7 @@
 #include "runtime/text/Format.h"
 #include "runtime/text/Text.h"
 #include "tests/debug/DebugOverlay.h"
+#include "tests/support/Certificate.h"
 #include "tests/support/ChildProcess.h"
 
 namespace qz::test {
@@ -68,12 +70,26 @@ TEST_F(LogView, ShowsTheLogFileInChunksAfreshAtEachOpening) {
     EXPECT_THAT(ChunkLines(), testing::ElementsAre(2, 1));
 }
 
+/// The FTP peer, over TLS with the certificate when one is given and without TLS otherwise; its home is "ftp".
+std::unique_ptr<ChildProcess> StartFtpPeer(const std::string& folder, const Certificate* certificate) {
+    std::vector<std::string> command{"/usr/bin/python3", QZ_SOURCE_DIR "/tests/debug/ftp_peer.py", folder + "/ftp",
+                                     "dev", "s3cret-pass"};
+    if (certificate) command.insert(command.end(), {certificate->File(), certificate->KeyFile()});
+    CreateFolder(folder + "/ftp/logs");
+    auto server = std::make_unique<ChildProcess>(command);
+    EXPECT_TRUE(server->WaitForOutput("\n")) << server->Output();
+    return server;
+}
+
+std::string PortOf(const ChildProcess& server) {
+    return Split(SplitLines(server.Output()).front(), " ").back();
+}
+
 TEST_F(LogView, UploadsTheExactLogIntoTheConfiguredFolderWhateverThePlayerIsCalled) {
-    CreateFolder(folder / "ftp/logs");
-    ChildProcess server(
-        {"/usr/bin/python3", QZ_SOURCE_DIR "/tests/debug/ftp_peer.py", folder / "ftp", "dev", "s3cret-pass"});
-    ASSERT_TRUE(server.WaitForOutput("\n")) << server.Output();
-    const std::string port = Split(Trim(server.Output()), " ").back();
+    const Certificate certificate;
+    Network::SetTrustFile(certificate.File());
+    const auto server = StartFtpPeer(folder.Path(), &certificate);
+    const std::string port = PortOf(*server);
 
     // Without settings the upload only warns.
     WriteLines({"first", "zweite Zeile ü", "第三行"});
@@ -99,6 +115,21 @@ TEST_F(LogView, UploadsTheExactLogIntoTheConfiguredFolderWhateverThePlayerIsCall
 TEST(LogUpload, FileNamesStayOneNameInTheFolder) {
     EXPECT_EQ(DebugLogView::UploadFileName("../x", "12/29/2026 04:23:10"), ".._x_12_29_2026_04_23_10.txt");
     EXPECT_EQ(DebugLogView::UploadFileName("a\\b\r\nc\td", "t"), "a_b__c_d_t.txt");
+}
+
+TEST_F(LogView, NeverSendsTheAccountOrTheLogToAServerWithoutTrustedTls) {
+    const Certificate trusted;
+    const Certificate unknown;
+    Network::SetTrustFile(trusted.File());
+    for (const auto& [offered, error] :
+         {std::pair<const Certificate*, std::string>{nullptr, "does not offer TLS"}, {&unknown, "certificate"}}) {
+        const auto server = StartFtpPeer(folder.Path(), offered);
+        DebugUtility::SetLogUploadInfo("dev", "ftp://127.0.0.1:" + PortOf(*server) + "/logs/", "dev", "s3cret-pass");
+        DebugLogView::SaveToServer("dev", "the player's openID");
+        EXPECT_EQ(TakeLogs(error), 1) << error;
+        EXPECT_THAT(server->Output(), testing::Not(testing::HasSubstr("command USER")));
+        EXPECT_THAT(ListFiles(folder / "ftp/logs"), testing::IsEmpty());
+    }
 }
 
 TEST_F(LogView, AFailedUploadIsLoggedAsAnError) {

@@ -32,7 +32,7 @@ TEST_F(Reports, TheHierarchyStopsBelowTheTenthLevelAndMarksInactiveObjects) {
 
     const std::string hierarchy = DebugReports::HierarchyText();
     EXPECT_TRUE(hierarchy.starts_with("UI:EmptyStage\n")) << hierarchy;
-    EXPECT_THAT(hierarchy, testing::HasSubstr("\n[DontDestroyOnLoad]\n  Application\n"));
+    EXPECT_THAT(hierarchy, testing::HasSubstr("\n[Persistent]\n  Application\n"));
     EXPECT_THAT(hierarchy, testing::Not(testing::HasSubstr("  DebugCanvas\n")));
 }
 

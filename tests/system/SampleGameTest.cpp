@@ -2,6 +2,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/pipeline/RenderPipeline.h"
 #include "frame/core/model/InstanceManager.h"
+#include "frame/net/game/NetworkController.h"
 #include "runtime/reflect/Module.h"
 #include "runtime/text/Format.h"
 #include "runtime/text/Text.h"
@@ -58,6 +59,25 @@ TEST_P(SampleGame, ItsLoginStageShowsItsBuildAndTheGameServersAnswer) {
     } else {
         EXPECT_THAT(bottom, IsColor(GetParam().background));
     }
+}
+
+TEST_P(SampleGame, ItsLoginStageEndsAReconnectOnTheServersAnswer) {
+    ChildProcess server({"/usr/bin/python3", QZ_SOURCE_DIR "/tests/system/login_server_peer.py"});
+    ASSERT_TRUE(server.WaitForOutput("\n")) << server.Output();
+    InstanceManager::GetModel<ConfigModel>()->socketUrl =
+        "ws://127.0.0.1:" + Split(Trim(server.Output()), " ").back() + "/";
+    ASSERT_THAT(LoadCode(), ElementsAre("Success"));
+    ASSERT_TRUE(EnterStage(*this, *Type::Find("Game.Hotfix.LoginStage")));
+    TakeLogs("the server says: Hello, guest!");
+
+    // As the debug menu asks for it: the connection is closed and opened again at once, which the view hears as a
+    // disconnect, and the answer comes before the retry that the view had planned for it.
+    InstanceManager::GetController<NetworkController>()->AutoStartReconnect();
+    ASSERT_TRUE(StepUntil([&] { return TakeLogs("the server says: Hello, guest!") > 0; }));
+    StepFor(5);
+    EXPECT_EQ(Label("Status")->GetText(), "Hello, guest!");
+    EXPECT_EQ(InstanceManager::GetController<NetworkController>()->GetNetworkStatus(NetworkType::Main),
+              NetworkStatus::Connected);
 }
 
 TEST_P(SampleGame, ItsLoginStageSaysWhenTheGameServerCannotBeReached) {

@@ -1,6 +1,6 @@
 """The tree keeps to docs/architecture.md: its map names every top-level folder and every folder of engine/, and the
-include check finds each kind of broken layering in a small tree, passes what the rules allow, and finds nothing in the
-project itself."""
+include check finds each kind of broken layering in a small tree, holds each upward include of a source to the list
+of those allowed, passes what the rules allow, and finds nothing in the project itself."""
 import importlib.machinery
 import importlib.util
 import pathlib
@@ -52,12 +52,38 @@ class IncludeRules(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(findings(files), expected)
 
+    def test_a_source_reaches_up_only_where_the_list_says_why(self):
+        tree = {"frame/core/System.cpp": '#include "frame/net/Downloads.h"\n#include "debug/Menu.h"\n',
+                "frame/net/Downloads.h": "", "debug/Menu.h": ""}
+        header = {"frame/core/Menu.h": '#include "debug/Menu.h"\n'}
+        both = "frame/core/System.cpp frame/net/Downloads.h starts them\nframe/core/System.cpp debug/Menu.h adds items\n"
+        cases = [
+            ("an unlisted upward include", {}, "frame/core/System.cpp frame/net/Downloads.h starts them\n",
+             ["frame/core/System.cpp:2: frame/core includes debug/Menu.h, of the higher layer debug, and "
+              "scripts/upward-includes.txt does not list it"]),
+            ("an entry without a reason", {},
+             "frame/core/System.cpp frame/net/Downloads.h\nframe/core/System.cpp debug/Menu.h adds its items\n",
+             ["scripts/upward-includes.txt:1: an entry is a source, the header that it includes and why",
+              "frame/core/System.cpp:1: frame/core includes frame/net/Downloads.h, of the higher layer frame/net, "
+              "and scripts/upward-includes.txt does not list it"]),
+            ("an entry that nothing needs any more", {}, both + "frame/core/System.cpp frame/ui/Gone.h shows it\n",
+             ["scripts/upward-includes.txt:3: frame/core/System.cpp has no upward include of frame/ui/Gone.h for it "
+              "to allow"]),
+            ("an entry for a header, which may never reach up", header, both + "frame/core/Menu.h debug/Menu.h adds\n",
+             ["frame/core/Menu.h:1: frame/core includes debug/Menu.h, of the higher layer debug",
+              "scripts/upward-includes.txt:3: frame/core/Menu.h has no upward include of debug/Menu.h for it to allow"]),
+        ]
+        for name, extra, listed, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(findings({**tree, **extra, "scripts/upward-includes.txt": listed}), expected)
+
     def test_allows_what_the_rules_allow(self):
         self.assertEqual(findings({
             "widgets/A.h": '#include "client/B.h"\n#include "frame/ui/C.h"\n#include "runtime/D.h"\n',
             "client/B.h": "", "frame/ui/C.h": "", "runtime/D.h": "",
-            # A source above the engine may reach up; only its headers may not.
+            # A source above the engine may reach up where the list gives a reason; only its headers may not.
             "frame/core/System.cpp": '#include "frame/net/Downloads.h"\n', "frame/net/Downloads.h": "",
+            "scripts/upward-includes.txt": "# comment\n\nframe/core/System.cpp frame/net/Downloads.h starts them\n",
             "engine/net/Curl.h": "#include <curl/curl.h>\n", "engine/net/Http.cpp": '#include "engine/net/Curl.h"\n',
             "sample/game/View.h": '#include "debug/Menu.h"\n', "debug/Menu.h": "",
         }), [])

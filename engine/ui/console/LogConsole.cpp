@@ -66,7 +66,7 @@ bool LogConsole::IsVisible() const {
 
 void LogConsole::Awake() {
     if (panel) panel->SetActive(false);
-    if (input) input->onEndEdit.Add({this, &LogConsole::Submit});
+    if (input) input->onSubmit.Add({this, &LogConsole::Submit});
     Console::Logged().Add({this, &LogConsole::Append});
     listening_ = true;
 }

@@ -72,6 +72,7 @@ void InputField::Describe(TypeBuilder<InputField>& type) {
     type.Field("caretWidth", &InputField::caretWidth);
     DescribeEvent(type, "onValueChanged", &InputField::onValueChanged);
     DescribeEvent(type, "onEndEdit", &InputField::onEndEdit);
+    DescribeEvent(type, "onSubmit", &InputField::onSubmit);
 }
 
 void InputField::SetCharacterLimit(int limit) {
@@ -257,10 +258,14 @@ bool InputField::HandleKey(const InputEvent& input) {
             return true;
         case KeyCode::Home: Move(0, shift); return true;
         case KeyCode::End: Move(length, shift); return true;
-        case KeyCode::Return:
+        case KeyCode::Return: {
             if (input.isRepeat) return true;
+            // The handlers may change the text or hide the field; what was submitted is what stood there.
+            const std::string submitted = text_;
+            onSubmit(submitted);
             DeactivateInputField();
             return false;
+        }
         case KeyCode::Escape:
             if (input.isRepeat) return true;
             Apply(before_, true);

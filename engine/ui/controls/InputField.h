@@ -38,8 +38,11 @@ public:
 
     /// Raised with the new text on every edit.
     AuthoredEvent<std::string> onValueChanged;
-    /// Raised with the text when the focus goes.
+    /// Raised with the text when the focus goes, for whatever reason.
     AuthoredEvent<std::string> onEndEdit;
+    /// Raised with the text when Return gives the focus up, before `onEndEdit`; a tap elsewhere, Escape or hiding the
+    /// field does not raise it.
+    AuthoredEvent<std::string> onSubmit;
 
     const std::string& GetText() const { return text_; }
     /// Cut to the character limit; the caret goes to the end.

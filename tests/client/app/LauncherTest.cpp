@@ -12,6 +12,7 @@
 #include "debug/DebugModel.h"
 #include "engine/assets/Package.h"
 #include "engine/input/Input.h"
+#include "engine/net/Network.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Slider.h"
@@ -34,6 +35,7 @@
 #include "runtime/io/File.h"
 #include "runtime/text/Format.h"
 #include "tests/client/app/RecordService.h"
+#include "tests/support/Certificate.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/TestContent.h"
@@ -50,6 +52,7 @@ using test::HttpResponse;
 class Launcher : public test::EngineTest {
 protected:
     void SetUp() override {
+        engine::Network::SetTrustFile(certificate.File());
         const Json release = Json::Object({{"loginURL", "http://127.0.0.1:1/login"},
                                            {"gateURL", "ws://127.0.0.1:1/game"},
                                            {"hotupdateURL", "https://127.0.0.1:1/res"},
@@ -93,7 +96,8 @@ protected:
 
     void ClaimStartUpNoise() { TakeLogs("Could not resolve all Firebase dependencies"); }
 
-    test::HttpServer files;
+    const test::Certificate certificate;
+    test::HttpServer files{&certificate};
     test::TestContent content;
     Ref<ClientGameSystem> system;
     test::User user{*this};

@@ -7,11 +7,13 @@
 #include "client/hotfix/HotfixAssemblyController.h"
 #include "client/update/ResourceUpdateController.h"
 #include "client/update/ResourceUpdateDownloader.h"
+#include "engine/net/Network.h"
 #include "frame/core/env/VersionInfo.h"
 #include "frame/core/model/InstanceManager.h"
 #include "frame/net/game/NetworkController.h"
 #include "runtime/text/Format.h"
 #include "tests/client/app/RecordService.h"
+#include "tests/support/Certificate.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/HttpServer.h"
 
@@ -25,6 +27,7 @@ class Recheck : public test::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
+        engine::Network::SetTrustFile(certificate.File());
         const Routine versions = VersionInfo::Initialize();
         system->StartCoroutine(versions);
         ASSERT_TRUE(StepUntil([&] { return versions.IsDone(); }));
@@ -55,7 +58,8 @@ protected:
         network->OnConnectCallback(NetworkType::Chat);
     }
 
-    test::HttpServer files;
+    const test::Certificate certificate;
+    test::HttpServer files{&certificate};
     std::shared_ptr<ConfigModel> config;
     std::shared_ptr<NetworkController> network;
 };

@@ -1,6 +1,7 @@
 #include "client/config/CDNController.h"
 #include "client/config/ConfigUpdateController.h"
 #include "client/config/HttpSignUtility.h"
+#include "engine/net/Network.h"
 #include "engine/platform/Preferences.h"
 #include "frame/core/app/QZFrameConfig.h"
 #include "frame/core/event/EventCenter.h"
@@ -9,6 +10,7 @@
 #include "runtime/io/Path.h"
 #include "runtime/text/Format.h"
 #include "runtime/text/Text.h"
+#include "tests/support/Certificate.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/HttpServer.h"
@@ -24,6 +26,7 @@ class ConfigUpdate : public test::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
+        engine::Network::SetTrustFile(certificate.File());
         model = InstanceManager::GetModel<ConfigModel>();
         TakeLogs("需要设置服务器环境");
         model->fileServiceUrl = server.Url("/root");
@@ -64,7 +67,8 @@ protected:
         return ListFiles(QZFrameConfig::Instance().AppStoragePath() + "config/json");
     }
 
-    test::HttpServer server;
+    const test::Certificate certificate;
+    test::HttpServer server{&certificate};
     std::shared_ptr<ConfigModel> model;
     std::shared_ptr<ConfigUpdateController> controller;
     std::vector<std::string> outcomes;
@@ -99,6 +103,23 @@ TEST_F(ConfigUpdate, ANewAddressIsFetchedBeforeSuccessAndReplacesOnlyItsOwnFile)
     WriteAtomically(CachedFiles().at(0), "{\"cut");
     EXPECT_EQ(Update(), "/v2/item.json");
     EXPECT_EQ(server.RequestCount(), 7);
+}
+
+TEST_F(ConfigUpdate, AnAddressThatIsNotHttpsIsNeverFetchedAndFailsTheUpdate) {
+    test::HttpServer plain;
+    plain.On("/*", [](const test::HttpRequest&) { return HttpResponse{.body = R"({"versionCode": 1})"}; });
+    const std::string hostile = Path::Combine(QZFrameConfig::Instance().AppStoragePath(), "hostile.json");
+    WriteAtomically(hostile, R"({"versionCode": 2})");
+    for (const std::string& address : {plain.Url("/v9/item.json"), "file://" + hostile}) {
+        server.Serve("/root",
+                     {.body = Json::Object({{"data", Json::Object({{"f/Item.json", address},
+                                                                   {"f/ShopItem.json", server.Url("/v1/s.json")}})}})
+                                  .Dump()});
+        EXPECT_EQ(Update(), "failed") << address;
+        EXPECT_EQ(TakeLogs("Config_notifyError content:the address is not HTTPS @" + address), 1);
+        EXPECT_TRUE(model->getConfig("Item.json").IsNull()) << address;
+    }
+    EXPECT_EQ(plain.RequestCount(), 0);
 }
 
 TEST_F(ConfigUpdate, ACacheThatCannotBeWrittenFailsNothing) {

@@ -1,7 +1,9 @@
 #include "client/config/ConfigUpdateController.h"
 #include "client/update/ResourceUpdateDownloader.h"
 #include "client/update/UpdateUtility.h"
+#include "engine/platform/Application.h"
 #include "frame/assets/bundles/QZAssetDatabase.h"
+#include "runtime/text/Format.h"
 #include "tests/client/update/UpdateFixture.h"
 
 namespace qz {
@@ -19,6 +21,7 @@ protected:
         const Json changes = Json::Parse("{" + members + "}");
         for (const auto& [key, value] : changes.Members()) record.Set(key, value);
         config->setConfig(ConfigModel::CG_AndroidVersion(), record);
+        config->setConfig(ConfigModel::CG_iOSVersion(), record);
         return controller->ParseUpdateVersion();
     }
 };
@@ -35,7 +38,7 @@ TEST_F(UpdateDecision, FollowsTheRecord) {
         {R"("versionCode": 1000000, "assemblyVersion": "2", "updateUrl": "store")", UpdateType::None, ""},
         {R"("assemblyVersion": "2")", UpdateType::None, "version.updateUrl is empty"},
         {R"("versionName": "")", UpdateType::None, "remote version.versionName is empty"},
-        {R"("assemblyVersion": "2", "updateUrl": "store")", UpdateType::StoreMode, ""},
+        {R"("assemblyVersion": "2", "updateUrl": "market://details?id=game")", UpdateType::StoreMode, ""},
     };
     for (const auto& [members, type, error] : cases) {
         SCOPED_TRACE(members);
@@ -46,10 +49,37 @@ TEST_F(UpdateDecision, FollowsTheRecord) {
         if (!error.empty()) EXPECT_EQ(TakeLogs(error), 1);
     }
     const auto notice = InstanceManager::GetModel<UpdateNoticeDialogModel>();
-    EXPECT_EQ(notice->packageUpdateUrl, "store");
+    EXPECT_EQ(notice->packageUpdateUrl, "market://details?id=game");
     EXPECT_TRUE(notice->isSkipUpdate);
     StepUntilDone(controller->WaitForCompleted());
     EXPECT_FALSE(notice->isSkipUpdate);
+}
+
+TEST_F(UpdateDecision, OffersAnUpgradeOnlyAtAWebPageOrThePlatformsStore) {
+    using engine::Platform;
+    const struct {
+        Platform platform;
+        std::string url;
+        int type;
+    } cases[] = {
+        {Platform::Android, "https://store.example/game", UpdateType::StoreMode},
+        {Platform::Android, "MARKET://details?id=game", UpdateType::StoreMode},
+        {Platform::Android, "http://store.example/game", UpdateType::None},
+        {Platform::Android, "file:///sdcard/game.apk", UpdateType::None},
+        {Platform::Android, "intent://details#Intent;end", UpdateType::None},
+        {Platform::Android, "itms-apps://apps.example/app/id1", UpdateType::None},
+        {Platform::IOS, "itms-apps://apps.example/app/id1", UpdateType::StoreMode},
+        {Platform::IOS, "market://details?id=game", UpdateType::None},
+    };
+    const auto notice = InstanceManager::GetModel<UpdateNoticeDialogModel>();
+    for (const auto& [platform, url, type] : cases) {
+        SCOPED_TRACE(url);
+        engine::Application::Get().platform = platform;
+        notice->packageUpdateUrl.clear();
+        EXPECT_EQ(Decide(Format(R"("assemblyVersion": "2", "updateUrl": "{0}")", url)), type);
+        EXPECT_EQ(notice->packageUpdateUrl, type == UpdateType::StoreMode ? url : "");
+        if (type == UpdateType::None) EXPECT_EQ(TakeLogs("version.updateUrl is neither an HTTPS address"), 1);
+    }
 }
 
 TEST_F(UpdateDecision, PlansBothPackagesAndTheGroups) {

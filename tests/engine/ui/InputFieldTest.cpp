@@ -79,11 +79,16 @@ TEST_F(InputFields, TypeAtTheCaretThroughEveryValidator) {
 }
 
 TEST_F(InputFields, KeepTheLimitAndGiveTheFocusUpOnReturnEscapeOrATapElsewhere) {
+    // Only Return submits; every way of giving the focus up ends the edit.
+    field->onSubmit += [this](const std::string& text) { Note("submit " + text); };
+    field->onEndEdit += [this](const std::string& text) { Note("end " + text); };
     field->SetCharacterLimit(4);
     user.Tap(field);
     user.TypeText("abcdef");
     EXPECT_EQ(field->GetText(), "abcd");
+    Heard();
     user.HitKey(KeyCode::Return);
+    EXPECT_EQ(Heard(), "submit abcd end abcd");
     EXPECT_FALSE(field->IsFocused());
     EXPECT_TRUE(Done()->ActiveSelf());
     user.TypeText("z");
@@ -99,6 +104,7 @@ TEST_F(InputFields, KeepTheLimitAndGiveTheFocusUpOnReturnEscapeOrATapElsewhere) 
     EXPECT_TRUE(field->IsFocused());
     user.Tap({300, 100});
     EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(Heard(), "=abc =abcd end abcd end abcd");
     // Hidden, it keeps no focus.
     user.Tap(field);
     field->GetGameObject()->SetActive(false);

@@ -14,7 +14,7 @@ protected:
     Ref<LoopScrollCtrl> MakeList(std::string_view scroll = "") {
         const auto object = AddToStage(Format(R"({{"RectTransform": {{"sizeDelta": [300, 200]}},
             "Image": {{"color": "#303030"}}, "RectMask2D": {{}},
-            "LoopScrollRect": {{"content": "Content", "direction": "Horizontal", "threshold": 0{0}}},
+            "CentringScrollView": {{"content": "Content", "direction": "Horizontal", "threshold": 0{0}}},
             "LoopScrollCtrl": {{"item": "Templates/Cell"}},
             "children": {{
                 "Templates": {{"active": false, "children": {{"Cell": {{
@@ -26,14 +26,14 @@ protected:
         return object->GetComponent<LoopScrollCtrl>();
     }
 
-    static std::vector<std::string> Labels(const Ref<LoopScrollRect>& view) {
+    static std::vector<std::string> Labels(const Ref<CentringScrollView>& view) {
         std::vector<std::string> labels;
         for (const auto& cell : view->Cells()) labels.push_back(cell->GetComponentInChildren<Text>()->GetText());
         return labels;
     }
 
     /// Where the item's centre lies from the view's, along x.
-    static float OffCentre(const Ref<LoopScrollRect>& view, int index) {
+    static float OffCentre(const Ref<CentringScrollView>& view, int index) {
         return view->GetItemBounds(index)->Center().x - view->ViewRect()->GetRect().Center().x;
     }
 };
@@ -46,7 +46,7 @@ TEST_F(LoopScrollCtrlTest, CopiesTheTemplateFirstThenReusesReturnedCellsOldestFi
     Step();
     const auto view = ctrl->LoopScroll();
     ASSERT_TRUE(view);
-    EXPECT_EQ(view->prefabSource.Untyped(), ctrl.Untyped());
+    EXPECT_EQ(view->objectSource.Untyped(), ctrl.Untyped());
     ctrl->RefillCells(20);
     EXPECT_THAT(Labels(view), ::testing::ElementsAre("0", "1", "2"));
     const std::vector<Ref<RectTransform>> first = view->Cells();
@@ -54,29 +54,29 @@ TEST_F(LoopScrollCtrlTest, CopiesTheTemplateFirstThenReusesReturnedCellsOldestFi
 
     user.Drag(view, {-160, 0}, 4);
     StepFor(0.05);
-    ASSERT_GE(view->ItemTypeStart(), 1);
+    ASSERT_GE(view->FirstShown(), 1);
     // The cell that item 0 left is shown again for an item that came into view.
     const auto& cells = view->Cells();
     const auto reused = std::ranges::find(cells, first[0]);
     ASSERT_NE(reused, cells.end());
     EXPECT_TRUE(first[0]->GetGameObject()->ActiveSelf());
     EXPECT_EQ(first[0]->GetComponentInChildren<Text>()->GetText(),
-              ToText(view->ItemTypeStart() + static_cast<int>(reused - cells.begin())));
-    EXPECT_GT(view->ItemTypeEnd(), 3);
+              ToText(view->FirstShown() + static_cast<int>(reused - cells.begin())));
+    EXPECT_GT(view->EndShown(), 3);
     const std::size_t cellCount = cells.size();
 
     // Cells given back lie hidden under the controller's object, and are taken again oldest first.
     ctrl->SetDateCount(1);
     EXPECT_EQ(view->Cells().size(), cellCount);
     ctrl->RefillCells(1);
-    ASSERT_EQ(view->ItemTypeEnd(), 1);
+    ASSERT_EQ(view->EndShown(), 1);
     ASSERT_EQ(ctrl->Pool().size(), cellCount - 1);
     const std::vector<Ref<Transform>> pooled(ctrl->Pool().begin(), ctrl->Pool().end());
     for (const auto& cell : pooled) {
         EXPECT_EQ(cell->Parent(), ctrl->GetTransform());
         EXPECT_FALSE(cell->GetGameObject()->ActiveSelf());
     }
-    const auto taken = ctrl->GetObject(99);
+    const auto taken = ctrl->TakeCell(99);
     EXPECT_EQ(taken, pooled.front()->GetGameObject());
     EXPECT_TRUE(taken->ActiveSelf());
 }

@@ -10,11 +10,11 @@ void LoopScrollCtrl::Describe(TypeBuilder<LoopScrollCtrl>& type) {
     type.Method("SetDateCount", &LoopScrollCtrl::SetDateCount);
 }
 
-Ref<LoopScrollRect> LoopScrollCtrl::LoopScroll() {
+Ref<CentringScrollView> LoopScrollCtrl::LoopScroll() {
     if (_scrollView) return _scrollView;
-    _scrollView = GetComponent<LoopScrollRect>();
+    _scrollView = GetComponent<CentringScrollView>();
     if (_scrollView) {
-        _scrollView->prefabSource = Ref<LoopScrollCtrl>(this);
+        _scrollView->objectSource = Ref<LoopScrollCtrl>(this);
         _scrollView->dataSource = Ref<LoopScrollCtrl>(this);
     }
     return _scrollView;
@@ -25,13 +25,13 @@ void LoopScrollCtrl::Awake() {
 }
 
 void LoopScrollCtrl::Start() {
-    if (const Ref<LoopScrollRect> view = LoopScroll()) {
+    if (const Ref<CentringScrollView> view = LoopScroll()) {
         view->CenterOnChild = CenterOnChild;
         view->MoveLastEnd = MoveLastEnd;
     }
 }
 
-Ref<GameObject> LoopScrollCtrl::GetObject(int /*index*/) {
+Ref<GameObject> LoopScrollCtrl::TakeCell(int /*index*/) {
     while (!_pool.empty()) {
         const Ref<Transform> cell = _pool.front();
         _pool.pop_front();
@@ -43,25 +43,25 @@ Ref<GameObject> LoopScrollCtrl::GetObject(int /*index*/) {
     return item ? Instantiate(item) : nullptr;
 }
 
-void LoopScrollCtrl::ReturnObject(const Ref<Transform>& cell) {
+void LoopScrollCtrl::ReturnCell(const Ref<Transform>& cell) {
     cell->GetGameObject()->SetActive(false);
     cell->SetParent(GetTransform(), false);
     _pool.push_back(cell);
 }
 
-void LoopScrollCtrl::ProvideData(const Ref<Transform>& cell, int index) {
+void LoopScrollCtrl::FillCell(const Ref<Transform>& cell, int index) {
     if (const auto provide = OnProvideDelegate) provide(cell, index);
 }
 
 void LoopScrollCtrl::RefillCells(int count) {
-    const Ref<LoopScrollRect> view = LoopScroll();
+    const Ref<CentringScrollView> view = LoopScroll();
     if (!view) return;
     view->totalCount = count;
     view->RefillCells(0, false, 0);
 }
 
 void LoopScrollCtrl::RefreshCells() {
-    if (const Ref<LoopScrollRect> view = LoopScroll()) view->RefreshCells();
+    if (const Ref<CentringScrollView> view = LoopScroll()) view->RefreshCells();
 }
 
 void LoopScrollCtrl::RefreshCells(int count) {
@@ -70,7 +70,7 @@ void LoopScrollCtrl::RefreshCells(int count) {
 }
 
 void LoopScrollCtrl::SetDateCount(int count) {
-    if (const Ref<LoopScrollRect> view = LoopScroll()) view->totalCount = count;
+    if (const Ref<CentringScrollView> view = LoopScroll()) view->totalCount = count;
 }
 
 }  // namespace qz

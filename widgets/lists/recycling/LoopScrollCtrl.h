@@ -2,17 +2,15 @@
 
 #include <list>
 
-#include "widgets/lists/recycling/LoopScrollRect.h"
+#include "widgets/lists/recycling/CentringScrollView.h"
 
 namespace qz {
 
 /// Feeds the recycling scroll view on its own object: it pools the cells that leave the view, copies `item` when the
 /// pool is empty, and hands every fill to one callback of the game's.
-class LoopScrollCtrl : public engine::Script,
-                       public engine::ILoopScrollPrefabSource,
-                       public engine::ILoopScrollDataSource {
-    QZ_TYPE(LoopScrollCtrl, engine::Script, "QZFrame.LoopScrollCtrl", engine::ILoopScrollPrefabSource,
-            engine::ILoopScrollDataSource)
+class LoopScrollCtrl : public engine::Script, public engine::ICellObjectSource, public engine::ICellDataSource {
+    QZ_TYPE(LoopScrollCtrl, engine::Script, "QZFrame.LoopScrollCtrl", engine::ICellObjectSource,
+            engine::ICellDataSource)
 
 public:
     using ProvideDelegate = Delegate<void(const Ref<engine::Transform>& cell, int index)>;
@@ -27,12 +25,12 @@ public:
     ProvideDelegate OnProvideDelegate;
 
     /// The scroll view of this object, which takes this controller as its object and data source when first found.
-    Ref<LoopScrollRect> LoopScroll();
+    Ref<CentringScrollView> LoopScroll();
 
     /// The index is not used: a pooled cell, shown again, else a new copy of `item`.
-    Ref<engine::GameObject> GetObject(int index) override;
-    void ReturnObject(const Ref<engine::Transform>& cell) override;
-    void ProvideData(const Ref<engine::Transform>& cell, int index) override;
+    Ref<engine::GameObject> TakeCell(int index) override;
+    void ReturnCell(const Ref<engine::Transform>& cell) override;
+    void FillCell(const Ref<engine::Transform>& cell, int index) override;
 
     /// Sets the item count and fills the view again from the first item.
     void RefillCells(int count);
@@ -49,7 +47,7 @@ protected:
     void Start() override;
 
 private:
-    Ref<LoopScrollRect> _scrollView;
+    Ref<CentringScrollView> _scrollView;
     std::list<Ref<engine::Transform>> _pool;
 };
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "engine/ui/controls/LoopScrollRectBase.h"
+#include "engine/ui/controls/RecyclingScrollView.h"
 
 namespace qz {
 
 /// The recycling scroll view with two additions: after a drag it can glide at a constant speed until the item nearest
 /// the view's centre sits in the centre, and with that off it tells when a drag ended with the last item in view.
-class LoopScrollRect : public engine::LoopScrollRectBase {
-    QZ_TYPE(LoopScrollRect, engine::LoopScrollRectBase, "QZFrame.LoopScrollRect")
+class CentringScrollView : public engine::RecyclingScrollView {
+    QZ_TYPE(CentringScrollView, engine::RecyclingScrollView, "QZFrame.CentringScrollView")
 
 public:
     struct ScrollToCenterProperties {
-        QZ_STRUCT(ScrollToCenterProperties, "QZFrame.LoopScrollRect.ScrollToCenterProperties")
+        QZ_STRUCT(ScrollToCenterProperties, "QZFrame.CentringScrollView.ScrollToCenterProperties")
         static void Describe(TypeBuilder<ScrollToCenterProperties>& type);
 
         /// Glide to the centre after every drag.
@@ -20,7 +20,7 @@ public:
         float speed = 0;
     };
 
-    static void Describe(TypeBuilder<LoopScrollRect>& type);
+    static void Describe(TypeBuilder<CentringScrollView>& type);
 
     ScrollToCenterProperties scrollToCenterProperties;
     /// The item chosen for the centre, as the glide starts.
@@ -34,7 +34,7 @@ public:
     int FindClosestIndexToCenter() const;
 
 private:
-    static Routine GlideToCenter(Ref<LoopScrollRect> self);
+    static Routine GlideToCenter(Ref<CentringScrollView> self);
     /// How far the content moves this frame toward centring `target`, and whether that is the glide's last move.
     std::pair<float, bool> GlideStep(int target, float step) const;
 };

@@ -5,36 +5,36 @@
 namespace qz::engine {
 
 /// Hands a recycling scroll view the objects of its cells, and takes them back when they leave the view.
-class ILoopScrollPrefabSource {
-    QZ_INTERFACE(ILoopScrollPrefabSource, "Engine.ILoopScrollPrefabSource")
+class ICellObjectSource {
+    QZ_INTERFACE(ICellObjectSource, "Engine.ICellObjectSource")
 
     /// A cell for the item; the view makes it a child of its content and places it.
-    virtual Ref<GameObject> GetObject(int index) = 0;
+    virtual Ref<GameObject> TakeCell(int index) = 0;
     /// The cell is no longer the view's.
-    virtual void ReturnObject(const Ref<Transform>& cell) = 0;
+    virtual void ReturnCell(const Ref<Transform>& cell) = 0;
 };
 
 /// Fills a cell for an item. In an endless list the index runs on below 0 and past any count.
-class ILoopScrollDataSource {
-    QZ_INTERFACE(ILoopScrollDataSource, "Engine.ILoopScrollDataSource")
+class ICellDataSource {
+    QZ_INTERFACE(ICellDataSource, "Engine.ICellDataSource")
 
-    virtual void ProvideData(const Ref<Transform>& cell, int index) = 0;
+    virtual void FillCell(const Ref<Transform>& cell, int index) = 0;
 };
 
-enum class LoopScrollDirection { Vertical, Horizontal };
-QZ_ENUM(LoopScrollDirection, "Engine.LoopScrollDirection", Vertical, Horizontal)
+enum class RecyclingScrollDirection { Vertical, Horizontal };
+QZ_ENUM(RecyclingScrollDirection, "Engine.RecyclingScrollDirection", Vertical, Horizontal)
 
 /// A scroll view over many items that keeps cells only for those in or near the view: one line of cells down from the
 /// content's top edge, or right from its left edge, each as long as its filled cell turns out. A cell that leaves the
 /// view goes back to the object source, and one that comes in is taken from it and filled by the data source. Without
 /// an object source a leaving cell is destroyed.
-class LoopScrollRectBase : public ScrollRect {
-    QZ_TYPE(LoopScrollRectBase, ScrollRect, "Engine.LoopScrollRectBase")
+class RecyclingScrollView : public ScrollRect {
+    QZ_TYPE(RecyclingScrollView, ScrollRect, "Engine.RecyclingScrollView")
 
 public:
-    static void Describe(TypeBuilder<LoopScrollRectBase>& type);
+    static void Describe(TypeBuilder<RecyclingScrollView>& type);
 
-    LoopScrollDirection direction = LoopScrollDirection::Vertical;
+    RecyclingScrollDirection direction = RecyclingScrollDirection::Vertical;
     /// -1 for an endless list.
     int totalCount = 0;
     /// Between neighbouring cells.
@@ -42,13 +42,13 @@ public:
     /// How far beyond the view cells are kept, at either end.
     float threshold = 100;
 
-    Ref<ILoopScrollPrefabSource> prefabSource;
-    Ref<ILoopScrollDataSource> dataSource;
+    Ref<ICellObjectSource> objectSource;
+    Ref<ICellDataSource> dataSource;
 
     bool IsEndless() const { return totalCount < 0; }
     /// The first item with a cell, and one past the last.
-    int ItemTypeStart() const { return itemTypeStart_; }
-    int ItemTypeEnd() const { return itemTypeEnd_; }
+    int FirstShown() const { return firstShown_; }
+    int EndShown() const { return endShown_; }
     /// In item order.
     const std::vector<Ref<RectTransform>>& Cells() const { return cells_; }
     /// The cell of a shown item, else none.
@@ -83,7 +83,7 @@ private:
 
     /// Scrolls along the direction's axis only.
     void FollowDirection();
-    int Axis() const { return direction == LoopScrollDirection::Vertical ? 1 : 0; }
+    int Axis() const { return direction == RecyclingScrollDirection::Vertical ? 1 : 0; }
     bool HasItem(int index) const { return IsEndless() || (index >= 0 && index < totalCount); }
     Span ViewSpan() const;
     float SizeOf(const RectTransform& cell) const;
@@ -100,9 +100,9 @@ private:
     void UpdateItems();
 
     std::vector<Ref<RectTransform>> cells_;
-    int itemTypeStart_ = 0;
-    int itemTypeEnd_ = 0;
-    /// Where item `itemTypeStart_` begins, and where item `itemTypeEnd_` would begin.
+    int firstShown_ = 0;
+    int endShown_ = 0;
+    /// Where item `firstShown_` begins, and where item `endShown_` would begin.
     float headStart_ = 0;
     float nextStart_ = 0;
     double measuredLength_ = 0;

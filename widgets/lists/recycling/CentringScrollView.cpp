@@ -1,4 +1,4 @@
-#include "widgets/lists/recycling/LoopScrollRect.h"
+#include "widgets/lists/recycling/CentringScrollView.h"
 
 #include "engine/scene/Time.h"
 
@@ -6,37 +6,37 @@ namespace qz {
 
 using namespace engine;
 
-void LoopScrollRect::ScrollToCenterProperties::Describe(TypeBuilder<ScrollToCenterProperties>& type) {
+void CentringScrollView::ScrollToCenterProperties::Describe(TypeBuilder<ScrollToCenterProperties>& type) {
     type.Field("enable", &ScrollToCenterProperties::enable);
     type.Field("speed", &ScrollToCenterProperties::speed);
 }
 
-void LoopScrollRect::Describe(TypeBuilder<LoopScrollRect>& type) {
-    type.Field("scrollToCenterProperties", &LoopScrollRect::scrollToCenterProperties);
-    type.Method("ScrollToCenter", &LoopScrollRect::ScrollToCenter);
-    type.Method("FindClosestIndexToCenter", &LoopScrollRect::FindClosestIndexToCenter);
+void CentringScrollView::Describe(TypeBuilder<CentringScrollView>& type) {
+    type.Field("scrollToCenterProperties", &CentringScrollView::scrollToCenterProperties);
+    type.Method("ScrollToCenter", &CentringScrollView::ScrollToCenter);
+    type.Method("FindClosestIndexToCenter", &CentringScrollView::FindClosestIndexToCenter);
 }
 
-void LoopScrollRect::OnEndDrag(PointerEventData& event) {
+void CentringScrollView::OnEndDrag(PointerEventData& event) {
     if (event.button != InputButton::Left) return;
-    LoopScrollRectBase::OnEndDrag(event);
+    RecyclingScrollView::OnEndDrag(event);
     if (scrollToCenterProperties.enable) return ScrollToCenter();
     if (IsEndless() || GetLastItemInView() != totalCount - 1) return;
     if (const auto moveLastEnd = MoveLastEnd) moveLastEnd();
 }
 
-void LoopScrollRect::ScrollToCenter() {
-    if (totalCount == 0 || ItemTypeStart() == ItemTypeEnd() || scrollToCenterProperties.speed <= 0) return;
+void CentringScrollView::ScrollToCenter() {
+    if (totalCount == 0 || FirstShown() == EndShown() || scrollToCenterProperties.speed <= 0) return;
     StopAllCoroutines();
-    StartCoroutine(GlideToCenter(Ref<LoopScrollRect>(this)));
+    StartCoroutine(GlideToCenter(Ref<CentringScrollView>(this)));
 }
 
-int LoopScrollRect::FindClosestIndexToCenter() const {
-    const int axis = direction == LoopScrollDirection::Horizontal ? 0 : 1;
+int CentringScrollView::FindClosestIndexToCenter() const {
+    const int axis = direction == RecyclingScrollDirection::Horizontal ? 0 : 1;
     const float centre = ViewRect()->GetRect().Center()[axis];
-    int closest = ItemTypeStart();
+    int closest = FirstShown();
     float nearest = std::numeric_limits<float>::infinity();
-    for (int index = ItemTypeStart(); index < ItemTypeEnd(); ++index) {
+    for (int index = FirstShown(); index < EndShown(); ++index) {
         const float distance = std::abs(GetItemBounds(index)->Center()[axis] - centre);
         if (distance < nearest) {
             nearest = distance;
@@ -46,17 +46,17 @@ int LoopScrollRect::FindClosestIndexToCenter() const {
     return closest;
 }
 
-std::pair<float, bool> LoopScrollRect::GlideStep(int target, float step) const {
-    if (target < ItemTypeStart()) return {-step, false};
-    if (target >= ItemTypeEnd()) return {step, false};
+std::pair<float, bool> CentringScrollView::GlideStep(int target, float step) const {
+    if (target < FirstShown()) return {-step, false};
+    if (target >= EndShown()) return {step, false};
     const Vector2 centre = ViewRect()->GetRect().Center();
     const Vector2 item = GetItemBounds(target)->Center();
-    const float way = direction == LoopScrollDirection::Horizontal ? item.x - centre.x : centre.y - item.y;
+    const float way = direction == RecyclingScrollDirection::Horizontal ? item.x - centre.x : centre.y - item.y;
     if (std::abs(way) < step) return {way, true};
     return {std::copysign(step, way), false};
 }
 
-Routine LoopScrollRect::GlideToCenter(Ref<LoopScrollRect> self) {
+Routine CentringScrollView::GlideToCenter(Ref<CentringScrollView> self) {
     const int target = self->FindClosestIndexToCenter();
     if (const auto centerOnChild = self->CenterOnChild) centerOnChild(target);
     co_yield NextFrame();

@@ -1,4 +1,4 @@
-#include "engine/ui/controls/LoopScrollRectBase.h"
+#include "engine/ui/controls/RecyclingScrollView.h"
 
 #include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
@@ -14,40 +14,40 @@ constexpr float kEndlessReach = 1e6f;
 
 }  // namespace
 
-void LoopScrollRectBase::Describe(TypeBuilder<LoopScrollRectBase>& type) {
-    type.Field("direction", &LoopScrollRectBase::direction);
-    type.Field("totalCount", &LoopScrollRectBase::totalCount);
-    type.Field("spacing", &LoopScrollRectBase::spacing);
-    type.Field("threshold", &LoopScrollRectBase::threshold);
+void RecyclingScrollView::Describe(TypeBuilder<RecyclingScrollView>& type) {
+    type.Field("direction", &RecyclingScrollView::direction);
+    type.Field("totalCount", &RecyclingScrollView::totalCount);
+    type.Field("spacing", &RecyclingScrollView::spacing);
+    type.Field("threshold", &RecyclingScrollView::threshold);
 }
 
-Ref<RectTransform> LoopScrollRectBase::CellOf(int index) const {
-    if (index < itemTypeStart_ || index >= itemTypeEnd_) return nullptr;
-    return cells_[index - itemTypeStart_];
+Ref<RectTransform> RecyclingScrollView::CellOf(int index) const {
+    if (index < firstShown_ || index >= endShown_) return nullptr;
+    return cells_[index - firstShown_];
 }
 
-std::optional<Rect> LoopScrollRectBase::GetItemBounds(int index) const {
+std::optional<Rect> RecyclingScrollView::GetItemBounds(int index) const {
     const Ref<RectTransform> cell = CellOf(index);
     if (!cell) return std::nullopt;
     const Bounds bounds = RectTransformUtility::BoundsIn(*ViewRect(), *cell);
     return Rect::FromMinMax(bounds.Min(), bounds.Max());
 }
 
-int LoopScrollRectBase::GetLastItemInView() const {
-    if (!content) return itemTypeStart_ - 1;
+int RecyclingScrollView::GetLastItemInView() const {
+    if (!content) return firstShown_ - 1;
     const Span view = ViewSpan();
     for (int i = CountOf(cells_) - 1; i >= 0; --i) {
         const float start = StartOf(*cells_[i]);
-        if (start < view.end && start + SizeOf(*cells_[i]) > view.start) return itemTypeStart_ + i;
+        if (start < view.end && start + SizeOf(*cells_[i]) > view.start) return firstShown_ + i;
     }
-    return itemTypeStart_ - 1;
+    return firstShown_ - 1;
 }
 
-Vector2 LoopScrollRectBase::GetVector(float distance) const {
-    return direction == LoopScrollDirection::Horizontal ? Vector2(-distance, 0) : Vector2(0, distance);
+Vector2 RecyclingScrollView::GetVector(float distance) const {
+    return direction == RecyclingScrollDirection::Horizontal ? Vector2(-distance, 0) : Vector2(0, distance);
 }
 
-void LoopScrollRectBase::RefillCells(int startItem, bool fillViewRect, float contentOffset) {
+void RecyclingScrollView::RefillCells(int startItem, bool fillViewRect, float contentOffset) {
     ClearCells();
     if (!content) return;
     FollowDirection();
@@ -57,10 +57,10 @@ void LoopScrollRectBase::RefillCells(int startItem, bool fillViewRect, float con
     position[Axis()] = 0;
     content->SetAnchoredPosition(position);
     RecordPosition();
-    itemTypeStart_ = itemTypeEnd_ = startItem;
+    firstShown_ = endShown_ = startItem;
     headStart_ = nextStart_ = ViewSpan().start + contentOffset;
     UpdateItems();
-    if (!fillViewRect || IsEndless() || cells_.empty() || itemTypeEnd_ < totalCount) return;
+    if (!fillViewRect || IsEndless() || cells_.empty() || endShown_ < totalCount) return;
     // The last item stops short of the view's end: the content moves on until it does not, or until the first item
     // meets the view's start.
     const float lack = ViewSpan().end - (nextStart_ - spacing);
@@ -71,14 +71,14 @@ void LoopScrollRectBase::RefillCells(int startItem, bool fillViewRect, float con
     UpdateItems();
 }
 
-void LoopScrollRectBase::RefreshCells() {
+void RecyclingScrollView::RefreshCells() {
     if (!content) return;
-    while (!IsEndless() && !cells_.empty() && itemTypeEnd_ > totalCount) RemoveLast();
-    if (!IsEndless() && cells_.empty() && itemTypeStart_ > totalCount) itemTypeStart_ = itemTypeEnd_ = totalCount;
+    while (!IsEndless() && !cells_.empty() && endShown_ > totalCount) RemoveLast();
+    if (!IsEndless() && cells_.empty() && firstShown_ > totalCount) firstShown_ = endShown_ = totalCount;
     float at = headStart_;
     for (int i = 0; i < CountOf(cells_); ++i) {
         const Ref<RectTransform> cell = cells_[i];
-        if (dataSource) dataSource->ProvideData(cell, itemTypeStart_ + i);
+        if (dataSource) dataSource->FillCell(cell, firstShown_ + i);
         LayoutRebuilder::ForceRebuildLayoutImmediate(cell);
         Place(*cell, at);
         at += SizeOf(*cell) + spacing;
@@ -87,34 +87,34 @@ void LoopScrollRectBase::RefreshCells() {
     UpdateItems();
 }
 
-void LoopScrollRectBase::ClearCells() {
+void RecyclingScrollView::ClearCells() {
     while (!cells_.empty()) RemoveLast();
-    itemTypeStart_ = itemTypeEnd_ = 0;
+    firstShown_ = endShown_ = 0;
     headStart_ = nextStart_ = 0;
 }
 
-void LoopScrollRectBase::OnEnable() {
+void RecyclingScrollView::OnEnable() {
     FollowDirection();
     ScrollRect::OnEnable();
 }
 
-void LoopScrollRectBase::FollowDirection() {
-    horizontal = direction == LoopScrollDirection::Horizontal;
+void RecyclingScrollView::FollowDirection() {
+    horizontal = direction == RecyclingScrollDirection::Horizontal;
     vertical = !horizontal;
 }
 
-void LoopScrollRectBase::LateUpdate() {
+void RecyclingScrollView::LateUpdate() {
     ScrollRect::LateUpdate();
     UpdateItems();
 }
 
-Rect LoopScrollRectBase::ContentBounds() const {
+Rect RecyclingScrollView::ContentBounds() const {
     const RectTransform& view = *ViewRect();
     const Rect viewRect = view.GetRect();
     if (!content || cells_.empty()) return viewRect;
     const int axis = Axis();
-    const float before = IsEndless() ? kEndlessReach : AverageStep() * static_cast<float>(itemTypeStart_);
-    const float after = IsEndless() ? kEndlessReach : AverageStep() * static_cast<float>(totalCount - itemTypeEnd_);
+    const float before = IsEndless() ? kEndlessReach : AverageStep() * static_cast<float>(firstShown_);
+    const float after = IsEndless() ? kEndlessReach : AverageStep() * static_cast<float>(totalCount - endShown_);
     float start = headStart_ - before;
     float end = nextStart_ - spacing + after;
     if (before == 0 && after == 0) end = std::max(end, start + viewRect.Size()[axis]);
@@ -136,27 +136,27 @@ Rect LoopScrollRectBase::ContentBounds() const {
     return Rect::FromMinMax(min, max);
 }
 
-void LoopScrollRectBase::SetContentAnchoredPosition(Vector2 position) {
+void RecyclingScrollView::SetContentAnchoredPosition(Vector2 position) {
     ScrollRect::SetContentAnchoredPosition(position);
     UpdateItems();
 }
 
-LoopScrollRectBase::Span LoopScrollRectBase::ViewSpan() const {
+RecyclingScrollView::Span RecyclingScrollView::ViewSpan() const {
     const Bounds view = RectTransformUtility::BoundsIn(*content, *ViewRect());
     const Rect own = content->GetRect();
     if (Axis() == 1) return {own.Max().y - view.Max().y, own.Max().y - view.Min().y};
     return {view.Min().x - own.Min().x, view.Max().x - own.Min().x};
 }
 
-float LoopScrollRectBase::SizeOf(const RectTransform& cell) const {
+float RecyclingScrollView::SizeOf(const RectTransform& cell) const {
     return cell.GetRect().Size()[Axis()];
 }
 
-float LoopScrollRectBase::StartOf(const RectTransform& cell) const {
+float RecyclingScrollView::StartOf(const RectTransform& cell) const {
     return Axis() == 1 ? -cell.AnchoredPosition().y : cell.AnchoredPosition().x;
 }
 
-void LoopScrollRectBase::Place(RectTransform& cell, float start) const {
+void RecyclingScrollView::Place(RectTransform& cell, float start) const {
     const int axis = Axis();
     // Pinned along the scroll axis to the content's starting edge; across it, as authored.
     const float edge = axis == 1 ? 1.f : 0.f;
@@ -173,45 +173,45 @@ void LoopScrollRectBase::Place(RectTransform& cell, float start) const {
     cell.SetAnchoredPosition(position);
 }
 
-float LoopScrollRectBase::AverageStep() const {
+float RecyclingScrollView::AverageStep() const {
     const double size = measuredCount_ > 0 ? measuredLength_ / measuredCount_ : 0;
     return static_cast<float>(size) + spacing;
 }
 
-Ref<RectTransform> LoopScrollRectBase::MakeCell(int index) {
-    const Ref<GameObject> object = prefabSource ? prefabSource->GetObject(index) : nullptr;
+Ref<RectTransform> RecyclingScrollView::MakeCell(int index) {
+    const Ref<GameObject> object = objectSource ? objectSource->TakeCell(index) : nullptr;
     const Ref<RectTransform> cell = object ? Cast<RectTransform>(object->GetTransform()) : nullptr;
     if (!cell) return nullptr;
     cell->SetParent(content, false);
-    if (dataSource) dataSource->ProvideData(cell, index);
+    if (dataSource) dataSource->FillCell(cell, index);
     LayoutRebuilder::ForceRebuildLayoutImmediate(cell);
     measuredLength_ += SizeOf(*cell);
     ++measuredCount_;
     return cell;
 }
 
-void LoopScrollRectBase::GiveBack(const Ref<RectTransform>& cell) {
+void RecyclingScrollView::GiveBack(const Ref<RectTransform>& cell) {
     if (!cell) return;
-    if (prefabSource) {
-        prefabSource->ReturnObject(cell);
+    if (objectSource) {
+        objectSource->ReturnCell(cell);
     } else {
         Destroy(cell->GetGameObject());
     }
 }
 
-bool LoopScrollRectBase::AddAtEnd() {
-    const Ref<RectTransform> cell = MakeCell(itemTypeEnd_);
+bool RecyclingScrollView::AddAtEnd() {
+    const Ref<RectTransform> cell = MakeCell(endShown_);
     if (!cell) return false;
     Place(*cell, nextStart_);
     cell->SetAsLastSibling();
     cells_.push_back(cell);
-    ++itemTypeEnd_;
+    ++endShown_;
     nextStart_ += SizeOf(*cell) + spacing;
     return true;
 }
 
-bool LoopScrollRectBase::AddAtStart() {
-    const Ref<RectTransform> cell = MakeCell(itemTypeStart_ - 1);
+bool RecyclingScrollView::AddAtStart() {
+    const Ref<RectTransform> cell = MakeCell(firstShown_ - 1);
     if (!cell) return false;
     const int place = cells_.empty() ? -1 : cells_.front()->SiblingIndex();
     headStart_ -= SizeOf(*cell) + spacing;
@@ -219,29 +219,29 @@ bool LoopScrollRectBase::AddAtStart() {
     if (place >= 0) cell->SetSiblingIndex(place);
     cells_.insert(cells_.begin(), cell);
     if (cells_.size() == 1) nextStart_ = headStart_ + SizeOf(*cell) + spacing;
-    --itemTypeStart_;
+    --firstShown_;
     return true;
 }
 
-void LoopScrollRectBase::RemoveFirst() {
+void RecyclingScrollView::RemoveFirst() {
     const Ref<RectTransform> cell = cells_.front();
     cells_.erase(cells_.begin());
     headStart_ = StartOf(*cell) + SizeOf(*cell) + spacing;
-    ++itemTypeStart_;
+    ++firstShown_;
     if (cells_.empty()) nextStart_ = headStart_;
     GiveBack(cell);
 }
 
-void LoopScrollRectBase::RemoveLast() {
+void RecyclingScrollView::RemoveLast() {
     const Ref<RectTransform> cell = cells_.back();
     cells_.pop_back();
     nextStart_ = StartOf(*cell);
-    --itemTypeEnd_;
+    --endShown_;
     if (cells_.empty()) headStart_ = nextStart_;
     GiveBack(cell);
 }
 
-void LoopScrollRectBase::UpdateItems() {
+void RecyclingScrollView::UpdateItems() {
     if (updating_ || !content || !IsActive()) return;
     updating_ = true;
     const ScopeExit done([this] { updating_ = false; });
@@ -263,12 +263,12 @@ void LoopScrollRectBase::UpdateItems() {
             int skip = 0;
             if (stride > 0 && headStart_ < low) skip = static_cast<int>((low - headStart_) / stride);
             if (stride > 0 && headStart_ > high) skip = -static_cast<int>((headStart_ - high) / stride);
-            if (!IsEndless()) skip = std::clamp(skip, -itemTypeStart_, std::max(totalCount - itemTypeStart_, 0));
-            itemTypeStart_ = itemTypeEnd_ = itemTypeStart_ + skip;
+            if (!IsEndless()) skip = std::clamp(skip, -firstShown_, std::max(totalCount - firstShown_, 0));
+            firstShown_ = endShown_ = firstShown_ + skip;
             headStart_ = nextStart_ = headStart_ + static_cast<float>(skip) * stride;
         }
-        if (nextStart_ < high && HasItem(itemTypeEnd_) && AddAtEnd()) continue;
-        if (headStart_ - spacing > low && HasItem(itemTypeStart_ - 1) && AddAtStart()) continue;
+        if (nextStart_ < high && HasItem(endShown_) && AddAtEnd()) continue;
+        if (headStart_ - spacing > low && HasItem(firstShown_ - 1) && AddAtStart()) continue;
         break;
     }
 }
