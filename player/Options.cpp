@@ -36,6 +36,10 @@ Options Options::Parse(std::span<const std::string> arguments) {
             if (next == arguments.end()) throw ArgumentException(option + " needs a value");
             return *next++;
         };
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            return options;
+        }
         if (option == "--package")
             options.package = value();
         else if (option == "--data")
@@ -57,6 +61,8 @@ Options Options::Parse(std::span<const std::string> arguments) {
             if (options.untilStage.empty()) throw ArgumentException("--until-stage needs the name of a stage");
         } else if (option == "--timeout")
             options.timeout = ParseSeconds(value());
+        else if (option == "--module-folder")
+            options.moduleFolder = value();
         else
             throw ArgumentException("Unknown option " + option);
     }

@@ -14,7 +14,9 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "player/Options.h"
+#include "runtime/CrashReport.h"
 #include "runtime/io/File.h"
+#include "runtime/reflect/Module.h"
 
 namespace qz::player {
 namespace {
@@ -70,6 +72,8 @@ void SaveScreenshot(const std::string& path) {
 }
 
 int Play(const Options& options) {
+    CrashReport::Install();
+    if (!options.moduleFolder.empty()) Module::SetImageFolder(std::filesystem::absolute(options.moduleFolder));
     Application& application = Application::Get();
     Package::Open(options.package);
     if (!options.caFile.empty() && !FileExists(options.caFile))
@@ -103,6 +107,10 @@ int main(int count, char** arguments) {
     std::optional<Options> options;
     try {
         options = Options::Parse(std::vector<std::string>(arguments + 1, arguments + count));
+        if (options->help) {
+            std::cout << Options::kUsage << '\n';
+            return 0;
+        }
         return Play(*options);
     } catch (const std::exception& error) {
         std::cerr << "qz-player: " << error.what() << '\n';

@@ -1,11 +1,12 @@
 #include "runtime/Exception.h"
 
 #include <cxxabi.h>
-#include <dlfcn.h>
 #include <execinfo.h>
 
 #include <atomic>
 #include <cstdlib>
+
+#include "runtime/reflect/ModuleSymbols.h"
 
 namespace qz {
 namespace {
@@ -26,10 +27,11 @@ std::vector<void*> CaptureCallers() {
 std::string DescribeCallers(const std::vector<void*>& callers) {
     std::string text;
     for (void* address : callers) {
-        Dl_info symbol{};
-        if (!dladdr(address, &symbol) || !symbol.dli_sname) continue;
-        char* readable = abi::__cxa_demangle(symbol.dli_sname, nullptr, nullptr, nullptr);
-        text.append("  at ").append(readable ? readable : symbol.dli_sname).append("\n");
+        // A return address lies after its call, which may have been the function's last instruction.
+        const CodeLocation location = ModuleSymbols::Find(static_cast<const char*>(address) - 1);
+        if (!location.function) continue;
+        char* readable = abi::__cxa_demangle(location.function, nullptr, nullptr, nullptr);
+        text.append("  at ").append(readable ? readable : location.function).append("\n");
         std::free(readable);
     }
     return text;

@@ -9,7 +9,7 @@ using namespace qz;
 
 constexpr const char* kUsage = R"(usage: qz-pack --out FOLDER [--file PATH=FILE]... [--set NAME=VALUE]... ROOT...
   ROOT     a content folder; its files replace those of the same path in earlier ones
-  --file   adds FILE as the source file PATH
+  --file   adds FILE as the source file PATH, which no ROOT may also have
   --set    replaces a setting of package.json, as in resourceVersion=1.0.1
 )";
 
@@ -26,11 +26,15 @@ int Run(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
         if (argument == "--out" && hasValue) {
             output = arguments[++i];
         } else if (argument == "--file" && hasValue) {
             const auto [path, file] = SplitAssignment(arguments[++i]);
-            packer.AddFile(path, ReadFile(file));
+            packer.AddGivenFile(path, file);
         } else if (argument == "--set" && hasValue) {
             const auto [name, value] = SplitAssignment(arguments[++i]);
             packer.Set(name, value);

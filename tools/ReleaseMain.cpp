@@ -10,8 +10,9 @@ using namespace qz;
 
 constexpr const char* kUsage =
     R"(usage: qz-release --out FOLDER [--config-folder NAME] [--store-url URL] [--group NAME=PATH[,PATH]...]...
-                  APPLICATION [EARLIER...] NEXT
-  APPLICATION      the packed version that players installed with the application package
+                  APPLICATION [[EARLIER...] NEXT]
+  APPLICATION      the packed version that players installed with the application package; alone, it is released
+                   itself, so that its players find their version on the CDN before there is any update
   EARLIER          packed versions that players may have updated to since
   NEXT             the packed version to release
   --out            the folder that the CDN serves as the hot-update base
@@ -27,6 +28,10 @@ int Run(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
         if (argument == "--out" && hasValue) {
             output = arguments[++i];
         } else if (argument == "--config-folder" && hasValue) {
@@ -44,12 +49,13 @@ int Run(const std::vector<std::string>& arguments) {
             versions.push_back(argument);
         }
     }
-    if (output.empty() || versions.size() < 2) {
+    if (output.empty() || versions.empty()) {
         std::cerr << kUsage;
         return 2;
     }
-    const tools::ReleaseBuilder builder(versions.front(), {versions.begin() + 1, versions.end() - 1}, versions.back(),
-                                        options);
+    const std::vector<std::string> earlier =
+        versions.size() < 2 ? std::vector<std::string>{} : std::vector(versions.begin() + 1, versions.end() - 1);
+    const tools::ReleaseBuilder builder(versions.front(), earlier, versions.back(), options);
     for (const std::string& warning : builder.Warnings()) std::cerr << "qz-release: warning: " << warning << '\n';
     builder.Write(output);
     std::cout << Path::Combine(output, builder.RecordPath()) << '\n';

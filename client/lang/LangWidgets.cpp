@@ -41,8 +41,16 @@ bool LangImage::FindComponent() {
 void LangImage::SwitchUpdate() {
     if (_isDestroy) return;
     const std::string path = LanguageHelper::GetImage(imageName);
-    if (uiImage) Load<Sprite>(path, {this, &LangImage::LoadImageComplete});
-    if (uiRawImage) Load<Texture>(path, {this, &LangImage::LoadRawImageComplete});
+    if (!uiImage) {
+        if (uiRawImage) Load<Texture>(path, {this, &LangImage::LoadRawImageComplete});
+        return;
+    }
+    // One asset is loaded as one type: with both widgets the sprite's texture serves the raw image as well.
+    _loadedAsset[1].Release();
+    Load<Sprite>(path, {this, [this](const std::shared_ptr<Sprite>& sprite) {
+                            LoadImageComplete(sprite);
+                            if (uiRawImage) LoadRawImageComplete(sprite ? sprite->texture : nullptr);
+                        }});
 }
 
 void LangImage::LoadImageComplete(const std::shared_ptr<Sprite>& sprite) {

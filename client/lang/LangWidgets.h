@@ -31,7 +31,8 @@ private:
     Ref<engine::RichTextLabel> uiRichTextUI;
 };
 
-/// Shows the current language's picture on the image and the raw image of its object.
+/// Shows the current language's picture on the image and the raw image of its object; with both, the raw image
+/// shows the texture of the image's sprite.
 class LangImage : public engine::Script {
     QZ_TYPE(LangImage, engine::Script, "QZClient.LangImage")
 

@@ -32,6 +32,8 @@ public:
     OrderedMap<std::string, std::string> datas;
 };
 
+class LanguageModel;
+
 /// Asset paths: the root, the current language's name, and the asset's name.
 class LangPathData : public LangDataBase {
     QZ_TYPE(LangPathData, LangDataBase, "QZClient.LangPathData")
@@ -40,6 +42,10 @@ public:
     std::string Get(const std::string& name) const override;
 
     std::string rootPath;
+
+private:
+    /// The model whose language it reads, taken on first use; weak, as the model holds its tables.
+    mutable std::weak_ptr<LanguageModel> model_;
 };
 
 class LangImageData : public LangPathData {
@@ -64,6 +70,7 @@ public:
 /// Shortcuts to the tables of the LanguageModel.
 class LanguageHelper {
 public:
+    /// The model taken from the instance manager at the first call, for the rest of the run.
     static std::shared_ptr<LanguageModel> Model();
     static std::string GetText(const std::string& name) { return Model()->textData->Get(name); }
     static std::string GetImage(const std::string& name) { return Model()->imageData->Get(name); }

@@ -10,6 +10,8 @@
 #include "runtime/Immortal.h"
 #include "runtime/ScopeExit.h"
 #include "runtime/io/File.h"
+#include "runtime/io/Path.h"
+#include "runtime/reflect/ModuleSymbols.h"
 
 namespace qz {
 namespace {
@@ -21,6 +23,8 @@ struct Modules {
     std::deque<Module> storage;
     /// The loader tells objects apart by path, so the number of a memory file must never be used again.
     std::vector<File> images;
+    std::string imageFolder;
+    int written = 0;
 };
 
 Modules& State() {
@@ -61,13 +65,19 @@ void* OwnSymbol(void* handle, const char* name) {
 
 const Module& Module::Load(ByteView sharedObject) {
     RequireCompleteImage(sharedObject);
-    File image = File::FromDescriptor(memfd_create("module", MFD_CLOEXEC), "module image");
-    image.Write(sharedObject);
-    const std::string path = "/proc/self/fd/" + std::to_string(image.Descriptor());
-
     Modules& state = State();
     std::unique_lock lock(state.mutex);
-    state.images.push_back(std::move(image));
+    std::string path;
+    if (state.imageFolder.empty()) {
+        File image = File::FromDescriptor(memfd_create("module", MFD_CLOEXEC), "module image");
+        image.Write(sharedObject);
+        path = "/proc/self/fd/" + std::to_string(image.Descriptor());
+        state.images.push_back(std::move(image));
+    } else {
+        // A new name each time: the loader tells objects apart by path.
+        path = Path::Combine(state.imageFolder, "module-" + std::to_string(++state.written) + ".so");
+        WriteAtomically(path, sharedObject);
+    }
     Module& module = state.storage.emplace_back();
     lock.unlock();
 
@@ -78,6 +88,8 @@ const Module& Module::Load(ByteView sharedObject) {
     const auto entry = reinterpret_cast<const char* (*)()>(OwnSymbol(handle, "QZModuleEntry"));
     if (!entry) throw ModuleLoadException("The shared object has no QZ_MODULE");
     module.name_ = entry();
+    link_map* map = nullptr;
+    if (dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0) ModuleSymbols::Add(module.name_, sharedObject, map->l_addr);
 
     lock.lock();
     state.loaded.push_back(&module);
@@ -89,6 +101,12 @@ std::vector<const Module*> Module::All() {
     std::vector<const Module*> modules = State().loaded;
     modules.insert(modules.begin(), &Shell());
     return modules;
+}
+
+void Module::SetImageFolder(std::string folder) {
+    if (!folder.empty()) CreateFolder(folder);
+    const std::scoped_lock lock(State().mutex);
+    State().imageFolder = std::move(folder);
 }
 
 const Module* Module::Find(std::string_view name) {

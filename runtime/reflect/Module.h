@@ -19,6 +19,10 @@ public:
     /// The shell, then the loaded modules in loading order.
     static std::vector<const Module*> All();
     static const Module* Find(std::string_view name);
+    /// Where the modules loaded from then on are written as files "module-N.so" and loaded from, so that a debugger
+    /// finds their code and symbols; empty, as at first, keeps them in memory only. A debugging aid: such a file
+    /// may be read and changed by whoever can reach the folder.
+    static void SetImageFolder(std::string folder);
 
     const std::string& Name() const { return name_; }
     /// Its classes, in the order of their registration.

@@ -98,10 +98,14 @@ std::string SampleRelease::Pack(const std::string& edition, const std::string& v
         command.push_back("--file");
         command.push_back(path + "=" + file);
     };
-    add("Assets/AllRes/ASM/Hotfix/Game.Hotfix.dll.bytes", modules + "game-" + edition + ".so");
+    // Those of `extra` take the place of the usual ones.
+    const auto addUnlessGiven = [&](const std::string& path, const std::string& file) {
+        if (!extra.contains(path)) add(path, file);
+    };
+    addUnlessGiven("Assets/AllRes/ASM/Hotfix/Game.Hotfix.dll.bytes", modules + "game-" + edition + ".so");
     for (const char* name : {"Frame", "Context", "Skeleton", "Skeleton.Binding"}) {
-        add(Format("Assets/AllRes/HotFixDll/QZSlot.{0}.dll.bytes", name),
-            modules + "qzslot-" + ToLower(Replace(name, ".", "-")) + ".so");
+        addUnlessGiven(Format("Assets/AllRes/HotFixDll/QZSlot.{0}.dll.bytes", name),
+                       modules + "qzslot-" + ToLower(Replace(name, ".", "-")) + ".so");
     }
     if (edition == "v2") {
         // Painted once for the whole release.
@@ -110,7 +114,7 @@ std::string SampleRelease::Pack(const std::string& edition, const std::string& v
             CreateFolder(Path::Folder(waves));
             RunProgram({"/usr/bin/python3", kSource + "/sample/art/waves.py", waves});
         }
-        add("Assets/Game/Art/Waves.png", waves);
+        addUnlessGiven("Assets/Game/Art/Waves.png", waves);
     }
     for (const auto& [path, content] : extra) {
         const std::string file = state / ("sources/" + version + "/" + path);
@@ -188,6 +192,7 @@ std::vector<std::string> SampleRelease::PlayerCommand(const std::string& package
                                      ToText(seconds)};
     if (endsAtLogin) command.insert(command.end(), {"--until-stage", "LoginStage"});
     if (!screenshot.empty()) command.insert(command.end(), {"--screenshot", screenshot});
+    command.insert(command.end(), playerOptions.begin(), playerOptions.end());
     return command;
 }
 

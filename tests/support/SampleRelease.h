@@ -37,7 +37,8 @@ public:
 
     /// Packs the launcher's content and the sample's, with the game's code of `edition` ("v1" or "v2"), as the
     /// resource version `version`; the second edition's packages carry its backdrop picture, as the sample's own
-    /// scripts pack it. `extra` adds source files by their path. Returns the package's folder.
+    /// scripts pack it. `extra` adds source files by their path, in the place of the usual ones of the same path.
+    /// Returns the package's folder.
     std::string Pack(const std::string& edition, const std::string& version,
                      const std::map<std::string, Bytes>& extra = {});
     /// Runs the release tool with these arguments after its --out.
@@ -87,6 +88,8 @@ public:
     Json addresses;
     /// Bytes a second that the CDN sends of each answer, from the next start of the servers on; 0 is as fast as it can.
     int cdnRate = 0;
+    /// Given to every start of the player, after the usual ones.
+    std::vector<std::string> playerOptions;
 
 private:
     void StartServers();

@@ -41,6 +41,35 @@ TEST(ReleaseTool, WritesThePackagesAndTheRecordOfTwoPackedVersions) {
     }
 }
 
+TEST(ReleaseTool, AloneTheInstalledVersionIsReleasedItselfWithNothingToUpdateTo) {
+    const test::TempFolder folder;
+    const std::string installed = Pack(folder, "v1", "1.0.0", "code 0");
+    test::RunProgram(
+        {kTool, "--out", folder / "cdn", "--group", "Slots=AssetBundles/Android/slots.vessel3d", installed});
+
+    const Json record = Json::Parse(ReadTextFile(folder / "cdn/dummy/CF_AndroidVersion_1.0.0.json"));
+    EXPECT_EQ(record["versionName"].AsText(), "1.0.0");
+    EXPECT_EQ(record["versionCode"].AsInt(), 1000000);
+    EXPECT_EQ(record["patchVersions"].Members().Count(), 0);
+    for (const Json& entry : {record["patchFullAssets"], record["addBundles"]["full"].Items().at(0)})
+        EXPECT_EQ(FileSize(folder / ("cdn/" + entry["downloadUrl"].AsText())), entry["size"].AsInt());
+    // The next release goes on from it as from any other.
+    const std::string next = Pack(folder, "v2", "1.0.1", "code 1");
+    test::RunProgram({kTool, "--out", folder / "cdn", installed, next});
+    EXPECT_EQ(Json::Parse(ReadTextFile(folder / "cdn/dummy/CF_AndroidVersion_1.0.0.json"))["versionName"].AsText(),
+              "1.0.1");
+}
+
+TEST(Programs, EveryOneAnswersHelpWithItsUsage) {
+    for (const char* program : {"qz-pack", "qz-release", "qz-player"}) {
+        for (const char* option : {"--help", "-h"}) {
+            test::ChildProcess tool({QZ_BINARY_DIR "/" + std::string(program), option});
+            EXPECT_EQ(tool.Wait(), 0) << program << " " << option;
+            EXPECT_THAT(tool.Output(), testing::StartsWith(std::string("usage: ") + program)) << option;
+        }
+    }
+}
+
 TEST(ReleaseTool, SaysWhatIsWrongWithItsArguments) {
     const test::TempFolder folder;
     const std::string before = Pack(folder, "v1", "1.0.0", "code 0");

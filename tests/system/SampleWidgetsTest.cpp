@@ -213,6 +213,20 @@ TEST_F(SampleWidgets, CarouselsScreenTurnsItsGalleriesAndNamesTheirMiddles) {
     // Left alone, it turns on by itself.
     StepFor(5.5);
     EXPECT_EQ(TextOf(screen, "GalleryCaption"), "Picture 3 of 6");
+    // Quick taps, each in the glide of the one before, go a picture each and stop at the last; only the gallery's own
+    // turning goes round to the first again.
+    const Ref<GameObject> next = screen->GetTransform()->Find("GalleryNext")->GetGameObject();
+    for (int tap = 0; tap < 5; ++tap) {
+        user.Tap(next);
+        StepFor(0.05);
+    }
+    StepFor(0.5);
+    EXPECT_EQ(TextOf(screen, "GalleryCaption"), "Picture 6 of 6");
+    EXPECT_FALSE(next->GetComponent<Button>()->Interactable());
+    StepFor(5.5);
+    EXPECT_EQ(TextOf(screen, "GalleryCaption"), "Picture 1 of 6");
+    EXPECT_TRUE(next->GetComponent<Button>()->Interactable());
+    EXPECT_FALSE(screen->GetTransform()->Find("GalleryPrev")->GetComponent<Button>()->Interactable());
 
     EXPECT_EQ(TextOf(screen, "CarouselCaption"), "In the middle: card 3");
     // A drag of one slot to the left brings the next card to the middle.

@@ -168,8 +168,26 @@ void Packer::AddRoot(const std::string& root, const std::string& folder) {
     const std::string prefix = TrimEnd(root, "/") + "/";
     for (const std::string& file : ListFiles(prefix + folder, Listing::Recursive)) {
         const std::string path = file.substr(prefix.size());
-        if (!Contains("/" + path, "/.")) AddFile(path, ReadFile(file));
+        if (Contains("/" + path, "/.")) continue;
+        Claim(path, {file, false});
+        AddFile(path, ReadFile(file));
     }
+}
+
+void Packer::AddGivenFile(const std::string& path, const std::string& file) {
+    Claim(path, {file, true});
+    AddFile(path, ReadFile(file));
+}
+
+void Packer::Claim(const std::string& path, Origin origin) {
+    const auto [earlier, isNew] = origins_.try_emplace(path, origin);
+    if (isNew) return;
+    if (earlier->second.isGiven || origin.isGiven) {
+        const auto describe = [](const Origin& from) { return (from.isGiven ? "--file " : "") + from.file; };
+        throw ArgumentException(
+            Format("{0} is given twice, by {1} and by {2}", path, describe(earlier->second), describe(origin)));
+    }
+    earlier->second = std::move(origin);
 }
 
 void Packer::AddFile(const std::string& path, Bytes content) {

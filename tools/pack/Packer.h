@@ -20,6 +20,10 @@ public:
     void AddRoot(const std::string& root, const std::string& folder = {});
     /// Replaces an earlier file of that path. The root's "package.json" adds to the settings instead.
     void AddFile(const std::string& path, Bytes content);
+    /// Adds the file `file` as the source file `path`, which no root nor other such file may also give: a root's
+    /// file there would otherwise be packed, or be replaced, depending only on the order of the arguments.
+    /// Throws ArgumentException naming both.
+    void AddGivenFile(const std::string& path, const std::string& file);
     /// One of the settings of "package.json"; it holds over what any such file says.
     void Set(const std::string& name, Json value);
 
@@ -27,7 +31,15 @@ public:
     void Write(const std::string& folder) const;
 
 private:
+    /// Whence each source file came: a root's file, or a given one.
+    struct Origin {
+        std::string file;
+        bool isGiven = false;
+    };
+    void Claim(const std::string& path, Origin origin);
+
     SourceFiles files_;
+    std::map<std::string, Origin> origins_;
     Json::MemberMap settings_;
     Json::MemberMap overrides_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -106,7 +107,9 @@ PackedVersion::PackedVersion(const std::string& folder_) : folder(TrimEnd(folder
 ReleaseBuilder::ReleaseBuilder(const std::string& application, const std::vector<std::string>& earlier,
                                const std::string& next, ReleaseOptions options)
     : application_(application), next_(next), options_(std::move(options)) {
-    earlier_.push_back(application_);
+    const bool isFirstRelease =
+        earlier.empty() && std::filesystem::weakly_canonical(application) == std::filesystem::weakly_canonical(next);
+    if (!isFirstRelease) earlier_.push_back(application_);
     for (const std::string& folder : earlier) earlier_.emplace_back(folder);
     Check();
 

@@ -50,7 +50,9 @@ struct PackedVersion {
 class ReleaseBuilder {
 public:
     /// `application` is the package that players installed from the store, `earlier` other versions that they may
-    /// have updated to since, and `next` the new one.
+    /// have updated to since, and `next` the new one. With `next` the application's own folder and nothing earlier,
+    /// the application's version itself is released: its record sends no player anywhere, and its full package
+    /// and groups are there for repairs and for the game's requests of groups.
     ReleaseBuilder(const std::string& application, const std::vector<std::string>& earlier, const std::string& next,
                    ReleaseOptions options = {});
 

@@ -35,6 +35,7 @@ bool UIImageBase::BeginLoad(const std::string& path, Action onLoadComplete) {
     _assetPath = path;
     _onLoadComplete = std::move(onLoadComplete);
     loadState = UIImageLoadState::Loading;
+    ++loads_;
     return true;
 }
 

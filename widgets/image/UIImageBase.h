@@ -32,9 +32,17 @@ public:
     template <class T>
     void Load(const std::string& path, Action onLoadComplete) {
         if (!BeginLoad(path, std::move(onLoadComplete))) return;
+        const int load = loads_;
         const auto [bundlePath, assetName] = ResourceUtil::GetAssetBundleName(path);
         const AssetLoadCallback<T> callback{this, &UIImageBase::Delivered<T>};
-        _loadedAsset = ResourceUtil::LoadAssetToReleaseList<T>(bundlePath, assetName, callback, this);
+        auto handle = ResourceUtil::LoadAssetToReleaseList<T>(bundlePath, assetName, callback, this);
+        // A load that fails inside the call has called back already, and its callback may have begun another load,
+        // whose handle and hook are the ones to keep.
+        if (load != loads_) {
+            if (handle) RemoveAssetFromBehaviour(handle);
+            return;
+        }
+        _loadedAsset = std::move(handle);
         cancel_ = [handle = std::weak_ptr(_loadedAsset), callback] {
             if (const auto held = handle.lock()) held->CancelCallback(callback);
         };
@@ -64,6 +72,8 @@ private:
                     const std::optional<std::string>& error);
 
     std::function<void()> cancel_;
+    /// Loads begun, so that one begun inside another's call is told apart.
+    int loads_ = 0;
 };
 
 /// Shows a sprite, or a texture as a sprite, in the image of its object.

@@ -227,8 +227,9 @@ void InfiniteList::Recycle() {
     // Without a whole line of cells there is nothing to move.
     if (perLine > 0 && CountOf(m_InstantiateItems) >= perLine && step > 0) {
         const float pos = DirectionPos() * scale();
+        // Reaching either end stops the recycling but not the end test, which a "load more" caller waits for.
         while (pos - m_PrevPos < -2 * step) {
-            if (m_PrevPos <= -MaxPrevPos()) return;
+            if (m_PrevPos <= -MaxPrevPos()) break;
             m_PrevPos -= step;
             const int count = CountOf(m_InstantiateItems);
             std::vector<Ref<RectTransform>> moved(m_InstantiateItems.begin(), m_InstantiateItems.begin() + perLine);
@@ -239,10 +240,10 @@ void InfiniteList::Recycle() {
             dataIndex = m_CurrentIndex * perLine;
         }
         while (pos - m_PrevPos > -step) {
-            if (RoundToInt<int>(m_PrevPos) >= 0) return;
+            if (RoundToInt<int>(m_PrevPos) >= 0) break;
             m_PrevPos += step;
             m_CurrentIndex -= 1;
-            if (m_CurrentIndex < 0) return;
+            if (m_CurrentIndex < 0) break;
             std::vector<Ref<RectTransform>> moved(m_InstantiateItems.end() - perLine, m_InstantiateItems.end());
             m_InstantiateItems.erase(m_InstantiateItems.end() - perLine, m_InstantiateItems.end());
             m_InstantiateItems.insert(m_InstantiateItems.begin(), moved.begin(), moved.end());

@@ -24,7 +24,8 @@ class IInfiniteListItem {
 /// A scrolling grid that shows any number of entries with the cells of one page and a few buffer lines: as the list
 /// scrolls, whole lines of cells move from one end to the other and are bound to the entries that they now stand for.
 /// It sits on the object of a scroll view whose content is its child "Content". Cells are anchored at the content's
-/// top-left corner; positions run right and down from there.
+/// top-left corner and placed by their centre, so a cell template's pivot is (0.5, 0.5); positions run right and down
+/// from there.
 class InfiniteList : public QZUIBehaviour {
     QZ_TYPE(InfiniteList, QZUIBehaviour, "QZFrame.InfiniteList")
 

@@ -70,15 +70,16 @@ void List::Adopt(const Ref<GameObject>& item) {
     if (const auto behaviour = item->GetComponent<ListItemBehaviour>()) behaviour->ScrollRect = _scrollRect;
 }
 
-void List::SetList(const std::vector<Ref<GameObject>>& gameobjectList, bool isVertical, bool isAutoDestroy) {
+void List::SetList(std::vector<Ref<GameObject>> gameobjectList, bool isVertical, bool isAutoDestroy) {
     Init();
     _isVertical = isVertical;
     for (const Ref<GameObject>& item : std::exchange(_listItemGroup, {})) {
         if (!item) continue;
         item->GetTransform()->SetParent(nullptr);
-        if (_isAutoDestroy) engine::Destroy(item);
+        // An item given again, as when the list is laid out anew, stays.
+        if (_isAutoDestroy && std::ranges::find(gameobjectList, item) == gameobjectList.end()) engine::Destroy(item);
     }
-    _listItemGroup = gameobjectList;
+    _listItemGroup = std::move(gameobjectList);
     _isAutoDestroy = isAutoDestroy;
     if (!_content) return;
     for (const Ref<GameObject>& item : std::vector(_listItemGroup)) {

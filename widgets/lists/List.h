@@ -36,8 +36,8 @@ public:
     int loadedBufferSize = 0;
 
     void Init();
-    /// With `isAutoDestroy`, the next SetList destroys these items.
-    void SetList(const std::vector<Ref<engine::GameObject>>& gameobjectList, bool isVertical, bool isAutoDestroy);
+    /// With `isAutoDestroy`, the next SetList destroys these items, but for those that it is given again.
+    void SetList(std::vector<Ref<engine::GameObject>> gameobjectList, bool isVertical, bool isAutoDestroy);
     /// Items are destroyed only with `destoryObject`.
     void Clear(bool destoryObject);
     void AddItemBasedIndex(const Ref<engine::GameObject>& listItem, int index);

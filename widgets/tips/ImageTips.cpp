@@ -16,7 +16,9 @@ void ImageTips::Init() {
     if (std::exchange(_init, true)) return;
     if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>(true)) {
         _distanceCanvasPlane = canvas->PlaneDistance();
-        _guiCamera = canvas->EventCamera();
+        // The canvas's own camera: a world-space canvas without one lies in the units of the screen point, which
+        // the main camera's mapping would move.
+        _guiCamera = canvas->WorldCamera();
     }
     _uiImage = GetGameObject()->GetOrAddComponent<Image>();
     _rectTransform = GetRectTransform();

@@ -83,7 +83,11 @@ struct CCPoint : Components<CCPoint, float, 2> {
     }
     static constexpr CCPoint Unrotate(CCPoint v1, CCPoint v2) { return Rotate(v1, v2.InvertY()); }
     static CCPoint RotateByAngle(CCPoint v, CCPoint pivot, float angle) {
-        return pivot + Rotate(v - pivot, ForAngle(angle));
+        // Summed from the pivot on, term by term, so that the last bits come out as every other port's do.
+        const CCPoint turn = ForAngle(angle);
+        const float dx = v.X - pivot.X;
+        const float dy = v.Y - pivot.Y;
+        return {pivot.X + dx * turn.X - dy * turn.Y, pivot.Y + dx * turn.Y + dy * turn.X};
     }
 
     /// Where A + S·(B - A) meets C + T·(D - C). Lines that coincide also give true, with S and T unscaled.

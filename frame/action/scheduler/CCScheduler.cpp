@@ -145,8 +145,8 @@ void CCScheduler::RunGuarded(ICCSelectorProtocol& work, float dt) {
     try {
         work.Update(dt);
     } catch (const std::exception& error) {
-        if (!OnUnhandledException) throw;
-        OnUnhandledException(error);
+        // One look at the listeners, which another thread may be changing.
+        if (!OnUnhandledException(error)) throw;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "frame/action/scheduler/CCTimer.h"
 #include "frame/action/scheduler/TargetTable.h"
+#include "runtime/AtomicEvent.h"
 
 namespace qz {
 
@@ -22,8 +23,9 @@ public:
 
     /// Multiplies the time of everything that it runs.
     float TimeScale = 1;
-    /// With a listener, an exception from a target's Update is reported here and the pass goes on.
-    Event<const std::exception&> OnUnhandledException;
+    /// With a listener, an exception from a target's Update is reported here and the pass goes on. Listeners may be
+    /// added and removed on any thread.
+    AtomicEvent<const std::exception&> OnUnhandledException;
 
     /// Runs the selector `repeat` + 1 times. Without a delay the first run is inside the call, except that a one-shot
     /// waits for the first pass that begins after it. `paused` counts only for a target without timers.

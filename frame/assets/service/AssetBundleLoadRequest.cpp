@@ -19,8 +19,21 @@ std::shared_ptr<EngineObject> LoadedBundleAsset::Find(std::string_view assetName
 void WholeBundleRequest::Dispose() {
     _isDone = false;
     CB.Clear();
-    // While the service still has it, nobody else may be given it.
-    if (IsQueued()) return;
+    // While the service still has it, nobody else may be given it: it goes back when the service is done with it.
+    if (IsQueued()) {
+        disposed_ = true;
+        return;
+    }
+    Recycle();
+}
+
+void WholeBundleRequest::OnDropped() {
+    if (disposed_) Recycle();
+}
+
+void WholeBundleRequest::Recycle() {
+    disposed_ = false;
+    _isDone = false;
     mLoadOperation = nullptr;
     ReturnToPool();
 }
@@ -34,6 +47,7 @@ std::shared_ptr<engine::AssetBundle> WholeBundleRequest::LoadedBundle() const {
 
 void WholeBundleRequest::Finish(bool loaded) {
     // A callback may dispose the request and take it from the pool again, so it is left alone afterwards.
+    if (disposed_) return Recycle();
     _isDone = true;
     mLoadOperation = nullptr;
     std::exchange(CB, {})(loaded ? AssetBundlePath : "Error");
@@ -79,7 +93,7 @@ std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleLoadAllRequest::Reques
 }
 
 void AssetBundleLoadAllRequest::OnLoadSuccessful() {
-    if (!mLoadOperation || !LoadedBundle()) return Finish(false);
+    if (Abandoned() || !mLoadOperation || !LoadedBundle()) return Finish(false);
     Log::Warn(" load all Successful :" + AssetBundlePath);
     if (_assetBundleLoadedAsset) _assetBundleLoadedAsset->AssetArr = mLoadOperation->GetAllAsset();
     Finish(true);

@@ -40,7 +40,9 @@ public:
     Event<const std::string&> CB;
 
     void OnLoadFailed() override { Finish(false); }
+    /// One that the service still has goes back to its pool once the service lets it go.
     void Dispose() override;
+    void OnDropped() override;
 
 protected:
     WholeBundleRequest() = default;
@@ -49,6 +51,14 @@ protected:
     std::shared_ptr<engine::AssetBundle> LoadedBundle() const;
     void Finish(bool loaded);
     virtual void ReturnToPool() = 0;
+    /// Disposed by its caller while the service had it.
+    bool Abandoned() const { return disposed_; }
+
+private:
+    void Recycle();
+
+    /// Disposed while the service had it.
+    bool disposed_ = false;
 };
 
 /// Loads a bundle and none of its assets.

@@ -46,6 +46,8 @@ public:
     virtual void DoDoneAction() {}
     virtual std::shared_ptr<AssetBundleLoadAssetOperation> RequestLoad();
     virtual void RequestUnloadAssetbundle() {}
+    /// The service has let it go without loading it.
+    virtual void OnDropped() {}
 
 protected:
     /// The step of the last load, whose references to the bundle's dependencies are still held.

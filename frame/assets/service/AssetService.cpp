@@ -194,6 +194,11 @@ void AssetService::Retire(AssetLoadRequest& request) {
     pendingLoads_.erase(KeyOf(request.AssetBundlePath, request.AssetName));
 }
 
+void AssetService::Drop(AssetLoadRequest& request) {
+    Retire(request);
+    request.OnDropped();
+}
+
 Handle AssetService::LoadAssetSyncOfType(const Type& type, const std::string& bundlePath, const std::string& assetName,
                                          bool cacheable) {
     if (!CheckNames(bundlePath, assetName)) return nullptr;
@@ -378,8 +383,8 @@ void AssetService::UnloadAll() {
 }
 
 void AssetService::UnloadAssetService() {
-    for (const Request& request : std::exchange(_LoadingQueue, {})) Retire(*request);
-    for (const Request& request : std::exchange(_lowPriorityLoadingLst, {})) Retire(*request);
+    for (const Request& request : std::exchange(_LoadingQueue, {})) Drop(*request);
+    for (const Request& request : std::exchange(_lowPriorityLoadingLst, {})) Drop(*request);
     _callbackDelyEexList.Clear();
     _callbackDelyEexCopyList.clear();
 }

@@ -150,6 +150,8 @@ private:
     void Join(const TypedRequest& request, const Handle& handle, const Type& type, const char* typeError);
     void Enqueue(const Handle& handle, const Type& type, Priority priority);
     void Retire(AssetLoadRequest& request);
+    /// Retires one that will not be loaded.
+    void Drop(AssetLoadRequest& request);
     bool IsBundleLoading(const std::string& bundlePath) const;
 
     void AssetLoadingUpdate() { ConcurrencyLoadAsset(); }

@@ -61,6 +61,9 @@ void MainThreadTask::run() {
             task();
         } catch (const std::exception& error) {
             Log::Error("TaskInMainThread ERROR:" + ExceptionText(error));
+        } catch (...) {
+            // Whatever was thrown, the rest of the batch still runs.
+            Log::Error("TaskInMainThread ERROR:Unknown exception");
         }
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Console.h"
 #include "frame/core/app/QZFrameConfig.h"
+#include "runtime/CrashReport.h"
 #include "runtime/Immortal.h"
 #include "runtime/io/File.h"
 #include "runtime/io/Path.h"
@@ -143,6 +144,7 @@ void LogStorage::WriteLogToFile(std::string logPath, std::string_view msg) try {
         }
         state.logFileStream = File(logPath, File::Mode::Append);
         state.logStreamWriter.emplace(state.logFileStream);
+        CrashReport::SetLogDescriptor(state.logFileStream.Descriptor());
     }
     state.logStreamWriter->WriteLine(msg);
 } catch (const std::exception& error) {
@@ -158,6 +160,7 @@ void LogStorage::ResetCurLogDirectory() {
 
 void LogStorage::CloseLogFileStream() {
     State& state = Storage();
+    CrashReport::SetLogDescriptor(-1);
     state.logStreamWriter.reset();
     state.logFileStream = File();
 }

@@ -11,6 +11,8 @@ using qz::engine::GameObject;
 void CarouselsSamples::Describe(qz::TypeBuilder<CarouselsSamples>& type) {
     type.Field("gallery", &CarouselsSamples::gallery);
     type.Field("galleryCaption", &CarouselsSamples::galleryCaption);
+    type.Field("galleryPrev", &CarouselsSamples::galleryPrev);
+    type.Field("galleryNext", &CarouselsSamples::galleryNext);
     type.Field("carousel", &CarouselsSamples::carousel);
     type.Field("card", &CarouselsSamples::card);
     type.Field("carouselCaption", &CarouselsSamples::carouselCaption);
@@ -46,6 +48,13 @@ void CarouselsSamples::Start() {
         curve->initEnhanceScrollViewByScript(items, kCurveStart);
         ShowCurveItem();
     }
+}
+
+void CarouselsSamples::Update() {
+    // A tap moves the gallery's picture at once, before its glide, so each frame sees where the last tap goes.
+    if (!gallery) return;
+    if (galleryPrev) galleryPrev->SetInteractable(gallery->canGoToPrevImg());
+    if (galleryNext) galleryNext->SetInteractable(gallery->canGoToNextImg());
 }
 
 void CarouselsSamples::ShowPicture(int picture) {

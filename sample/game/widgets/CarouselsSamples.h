@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
 #include "frame/core/component/QZBehaviour.h"
 #include "widgets/lists/ScrollGallery.h"
@@ -8,7 +9,9 @@
 
 namespace game {
 
-/// Sets up the galleries screen when it starts, and writes under each gallery what stands in its middle.
+/// Sets up the galleries screen when it starts, and writes under each gallery what stands in its middle. The gallery's
+/// arrows answer only where there is a picture to go to, so that taps on ">" stop at the last picture; left alone,
+/// the gallery still turns round to the first.
 class CarouselsSamples : public qz::QZBehaviour {
     QZ_TYPE(CarouselsSamples, qz::QZBehaviour, "Game.Hotfix.CarouselsSamples")
 
@@ -21,6 +24,8 @@ public:
 
     qz::Ref<qz::ScrollGallery> gallery;
     qz::Ref<qz::engine::Text> galleryCaption;
+    qz::Ref<qz::engine::Button> galleryPrev;
+    qz::Ref<qz::engine::Button> galleryNext;
     qz::Ref<qz::SpecialList> carousel;
     /// Copied for each card of the carousel.
     qz::Ref<qz::engine::GameObject> card;
@@ -30,6 +35,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void ShowPicture(int picture);

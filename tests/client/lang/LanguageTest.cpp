@@ -5,6 +5,7 @@
 #include "client/storage/SettingStorage.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "frame/core/model/InstanceManager.h"
 #include "tests/support/FrameworkTest.h"
 
@@ -45,6 +46,29 @@ TEST_F(Languages, WidgetsShowTheLanguageOfTheLastRefresh) {
     EXPECT_EQ(image->MainTexture()->Width(), 8);
     EXPECT_EQ(panel->GetComponentInChildren<Text>(true)->GetText(), "สวัสดี");
     EXPECT_EQ(SettingStorage::GetInt(SettingConst::Language), 48);
+}
+
+TEST_F(Languages, AnImageAndARawImageOnOneObjectBothShowThePicture) {
+    content.AddImage("Assets/Art/English/Flag.png", 4, 2);
+    Start();
+    test::MakeObject(R"({"LanguageComponent": {"language": "English", "localImageRootPath": "Assets/Art"}})");
+    const auto flag = test::MakeObject(R"({"RectTransform": {}, "Image": {}, "RawImage": {},
+        "LangImage": {"imageName": "Flag.png"}})");
+    const auto raw = flag->GetComponent<RawImage>();
+    ASSERT_TRUE(StepUntil([&] { return raw->GetTexture() != nullptr; }));
+    EXPECT_EQ(raw->GetTexture()->Width(), 4);
+    EXPECT_EQ(flag->GetComponent<Image>()->MainTexture(), raw->GetTexture());
+}
+
+TEST_F(Languages, TheTablesOutliveACleanUpOfTheInstanceManager) {
+    Start();
+    test::MakeObject(R"({"LanguageComponent": {"language": "English", "localImageRootPath": "Assets/Art"}})");
+    LanguageHelper::Model()->textData->datas.Set("hi", "Hello");
+    std::vector<std::string> kept;
+    InstanceManager::RemoveAllInstanceExceptRegistered(kept);
+    EXPECT_EQ(LanguageHelper::GetText("hi"), "Hello");
+    EXPECT_EQ(LanguageHelper::GetImage("a"), "Assets/Art/English/a");
+    EXPECT_EQ(LangManager::instance()->getText("hi"), "Hello");
 }
 
 TEST_F(Languages, LauncherTextsFallBackToTheirDefaultsAndKeepTheFirstOfAKey) {

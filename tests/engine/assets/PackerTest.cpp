@@ -4,6 +4,7 @@
 #include "runtime/io/Zip.h"
 #include "runtime/text/Format.h"
 #include "tests/engine/assets/ContentTest.h"
+#include "tests/support/ChildProcess.h"
 
 namespace qz::test {
 namespace {
@@ -123,6 +124,22 @@ TEST_F(Packing, TheProgramMergesRootsAndGeneratedFiles) {
     EXPECT_THAT(texts, ElementsAre("shell", "game", "code"));
     EXPECT_THAT(ReadTextFile(BundlePath("AssetDatabase.manifest")), testing::StartsWith("Version=3000000\n"));
     EXPECT_NE(run("--out package absent"), 0);
+}
+
+TEST_F(Packing, AGivenFileThatARootAlsoHasIsRefusedWithBothNamed) {
+    for (const auto& [path, text] : {std::pair("game/Art/Sea.txt", "old"), {"new-sea.txt", "new"}})
+        WriteAtomically(folder / path, text);
+    for (const auto& order : {std::vector<std::string>{"game", "--file", "Art/Sea.txt=new-sea.txt"},
+                              std::vector<std::string>{"--file", "Art/Sea.txt=new-sea.txt", "game"}}) {
+        std::vector<std::string> command{QZ_BINARY_DIR "/qz-pack", "--out", "refused"};
+        command.insert(command.end(), order.begin(), order.end());
+        ChildProcess packer(command, {.folder = folder.Path()});
+        EXPECT_EQ(packer.Wait(), 1);
+        EXPECT_THAT(packer.Output(), testing::HasSubstr("Art/Sea.txt is given twice, by "));
+        EXPECT_THAT(packer.Output(),
+                    testing::AllOf(testing::HasSubstr("--file new-sea.txt"), testing::HasSubstr("game/Art/Sea.txt")));
+    }
+    EXPECT_FALSE(FolderExists(folder / "refused"));
 }
 
 }  // namespace

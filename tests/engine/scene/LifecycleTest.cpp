@@ -83,6 +83,7 @@ TEST_F(Lifecycle, RunsTheCallbacksInTheDocumentedOrder) {
     EXPECT_TRUE(a);
     Step();
     EXPECT_EQ(TakeCalls(), "b.OnDisable a.Update a.Routine b.Routine a.LateUpdate a.OnDisable a.OnDestroy b.OnDestroy");
+    EXPECT_FALSE(a);
     EXPECT_FALSE(b);
     EXPECT_FALSE(b.IsNone());
     EXPECT_NE(a, b);
@@ -93,7 +94,9 @@ TEST_F(Lifecycle, WaitsForActivationAndNeverEndsWhatDidNotBegin) {
     const auto parent = GameObject::Create("parent");
     parent->SetActive(false);
     const auto shown = AddProbe("shown", parent);
-    DestroyImmediate(AddProbe("never", parent)->GetGameObject());
+    const auto never = AddProbe("never", parent);
+    DestroyImmediate(never->GetGameObject());
+    EXPECT_FALSE(never);
     Step();
     EXPECT_EQ(TakeCalls(), "");
     EXPECT_EQ(parent->GetComponentsInChildren<Probe>().size(), 1u);

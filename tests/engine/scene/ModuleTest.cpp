@@ -1,6 +1,9 @@
 #include "runtime/reflect/Module.h"
 
+#include <dlfcn.h>
+
 #include "runtime/io/File.h"
+#include "runtime/reflect/ModuleSymbols.h"
 #include "tests/support/EngineTest.h"
 
 namespace qz::engine {
@@ -32,6 +35,34 @@ TEST_F(LoadedModule, AddsAComponentThatTheHostCreatesCopiesAndCalls) {
 
     EXPECT_EQ(type->FindMember("Halve")->Invoke(nullptr, {8}), Value(4));
     EXPECT_THROW(type->FindMember("Halve")->Invoke(nullptr, {7}), ArgumentOutOfRangeException);
+}
+
+TEST_F(LoadedModule, NamesItsFunctionsInTracesAndCanBeLoadedFromAFileForADebugger) {
+    const test::TempFolder folder;
+    Module::SetImageFolder(folder / "modules");
+    Module::Load(SpinnerImage());
+    // A file of the same bytes, which the system's loader names.
+    EXPECT_EQ(ReadFile(folder / "modules/module-1.so"), SpinnerImage());
+    void* entry = dlsym(RTLD_DEFAULT, "QZModuleEntry");
+    Dl_info found{};
+    ASSERT_TRUE(entry && dladdr(entry, &found));
+    EXPECT_EQ(std::string(found.dli_fname), folder / "modules/module-1.so");
+
+    const CodeLocation location = ModuleSymbols::Find(static_cast<const char*>(entry) + 1);
+    ASSERT_NE(location.function, nullptr);
+    EXPECT_STREQ(location.function, "QZModuleEntry");
+    EXPECT_EQ(location.offset, 1u);
+    EXPECT_STREQ(location.object, "Spinning");
+
+    Exception::CaptureTraces(true);
+    try {
+        Type::Find("Spinning.Spinner")->FindMember("Halve")->Invoke(nullptr, {7});
+        ADD_FAILURE() << "Halve(7) did not throw";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(ExceptionTrace(error), testing::HasSubstr("spinning::Spinner::Halve(int)"));
+    }
+    Exception::CaptureTraces(false);
+    Module::SetImageFolder({});
 }
 
 TEST_F(LoadedModule, RefusesBytesThatAreNoCompleteModule) {

@@ -313,6 +313,24 @@ TEST_F(Assets, AReusedBundleRequestReportsAFailure) {
     ClaimBrokenBundles();
 }
 
+TEST_F(Assets, ABundleRequestDisposedWhileQueuedGoesBackToItsPool) {
+    auto& pool = AssetBundleLoadRequest::AssetBundleLoadRequestPool();
+    const auto note = [&](const std::string& text) { notes.push_back(text); };
+    service->LoadAssetBundle(kTexts, note)->Dispose();
+    Settle();
+    const auto again = service->LoadAssetBundle(kTexts, note);
+    Settle();
+    again->Dispose();
+    EXPECT_EQ(std::pair(pool.countActive(), pool.countAll()), std::pair(0, 1));
+    // Only the request that was kept calls back.
+    EXPECT_THAT(notes, ElementsAre(kTexts));
+
+    // Nor is one lost that the service drops unloaded.
+    service->LoadAssetBundle(kTexts, note)->Dispose();
+    service->UnloadAssetService();
+    EXPECT_EQ(std::pair(pool.countActive(), pool.countAll()), std::pair(0, 1));
+}
+
 TEST_F(Assets, TheLoaderWaitsForARetryAndReleasesEachHandleOnce) {
     const auto loader = GameObject::Create()->AddComponent<AssetsLoader>();
     const Handle text = loader->LoadAsset("Texts/T1.txt", Note("good"));

@@ -90,6 +90,27 @@ TEST_F(ImageViews, LoadByAssetPathOnceAndTakeOnlyTheNewestPath) {
     EXPECT_EQ(heard.back(), "missing");
 }
 
+TEST_F(ImageViews, ALoadBegunWhileAnotherFailsInsideItsCallIsTheOneKept) {
+    const auto view = AddView<UIImage>("Image");
+    // Without a folder there is no bundle, and the failure is told inside the call.
+    view->Load("Red.png", [&] {
+        heard.push_back("failed");
+        view->Load("Art/Blue.png", Note("blue"));
+    });
+    EXPECT_EQ(TakeLogs(" load asset bundle path"), 1);
+    ASSERT_TRUE(view->_loadedAsset);
+    EXPECT_EQ(view->_loadedAsset->AssetName, "Blue");
+    EXPECT_EQ(view->AutoReleaseList.size(), 1u);
+
+    // So a newer load still replaces it whole.
+    view->Load("Art/Red.png", Note("red"));
+    EXPECT_EQ(view->AutoReleaseList.size(), 1u);
+    ASSERT_TRUE(Settle(view));
+    StepFor(0.2);
+    EXPECT_EQ(WidthShown(view), 4);
+    EXPECT_EQ(heard, (std::vector<std::string>{"failed", "red"}));
+}
+
 TEST_F(ImageViews, ShowTexturesInImagesAndRawImages) {
     const auto raw = AddView<UIRawImage>("RawImage");
     raw->Load("Art/Blue.png", Note("raw"));

@@ -95,11 +95,14 @@ TEST_F(UIProjection, AContainerShrunkToNothingKeepsItsModelsUntilItIsShownAgain)
     const auto holder = MakeObject(R"({"RectTransform": {"sizeDelta": [200, 100], "localScale": [0, 0, 0]},
         "Container3D": {"alignMode": "ByCollider"}})");
     const auto container = holder->GetComponent<Container3D>();
+    Step();
     container->AddObject(MakeModel());
     EXPECT_EQ(container->container()->LocalScale(), Vector3(1));
-    // Grown back, as at the end of a pop-in, it fits as though it had never been small.
-    holder->GetTransform()->SetLocalScale(Vector3(1));
-    container->Fit();
+    // Grown back over some frames, as in a pop-in, it fits as though it had never been small.
+    for (int frame = 1; frame <= 10; ++frame) {
+        holder->GetTransform()->SetLocalScale(Vector3(frame / 10.f));
+        Step();
+    }
     EXPECT_THAT(container->container()->LocalScale(), IsNear(Vector3(50, 100, 75)));
 }
 

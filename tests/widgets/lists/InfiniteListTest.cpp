@@ -238,6 +238,23 @@ TEST_F(InfiniteListTest, ScrollingFiresItsCallbacksAndMovesCellsOnlyPastTwoLines
     EXPECT_THAT(CheckCells(list), ::testing::Contains(99));
 }
 
+TEST_F(InfiniteListTest, AListShorterThanItsViewReportsItsEndAfterADrag) {
+    // Less than a line, and two whole lines.
+    for (const int count : {2, 6}) {
+        SCOPED_TRACE(count);
+        const auto list = MakeList("", R"("horizontal": false)", true, R"("Button": {})");
+        list->Data(Numbers(count));
+        int ends = 0;
+        list->MoveToEndCB = [&] { ++ends; };
+        user.Drag(list, {0, 60}, 3);
+        StepFor(1);
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(list->isDragEnd);
+        Destroy(list->GetGameObject());
+        Step();
+    }
+}
+
 TEST_F(InfiniteListTest, EntriesAppendedToAShortListGetCells) {
     const auto list = MakeList();
     const auto data = Numbers(2);

@@ -109,6 +109,20 @@ TEST_F(ListTest, ReplacingDestroysOnlyWhatWasGivenForAutomaticDestruction) {
     EXPECT_EQ(list->Content()->GetTransform()->ChildCount(), 0);
 }
 
+TEST_F(ListTest, ItsOwnItemsGivenBackAreKeptAndLaidOutAnew) {
+    const auto list = MakeList();
+    const auto items = Items(3);
+    list->SetList(items, true, true);
+    list->SetList(list->GetListItemGroup(), false, true);
+    Step();
+    EXPECT_THAT(list->GetListItemGroup(), ElementsAreArray(items));
+    for (const auto& item : items) {
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->GetTransform()->Parent(), list->Content()->GetTransform());
+    }
+    EXPECT_FALSE(list->isVertical());
+}
+
 TEST_F(ListTest, ScrollsAnItemIntoViewWithinTheContent) {
     const auto list = MakeList();
     list->SetList(Items(2), true, false);

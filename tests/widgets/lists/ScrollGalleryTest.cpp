@@ -119,6 +119,18 @@ TEST_F(Gallery, GlideReportsThePictureItWentTo) {
     EXPECT_FLOAT_EQ(Position(), 1);
 }
 
+TEST_F(Gallery, QuickTapsGoOnePictureEach) {
+    Make(6);
+    gallery->initGallery(1, true);
+    for (int tap = 0; tap < 5; ++tap) {
+        gallery->goToNextImg();
+        StepFor(0.08);
+    }
+    Settle();
+    EXPECT_THAT(Arrivals(), ElementsAre(5));
+    EXPECT_FLOAT_EQ(Position(), 1);
+}
+
 TEST_F(Gallery, AutomaticModeAdvancesEveryFiveSecondsAndWraps) {
     Make(3);
     gallery->initGallery(1, true);

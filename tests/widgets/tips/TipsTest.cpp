@@ -174,6 +174,13 @@ TEST_F(Tips, ImageTipSitsBesideThePointAtTheSpritesSize) {
     const auto flat = ImageTips::CreateImageTips(overlay->GetTransform());
     flat->SetTooltip(sprite, {370, 660, 0}, TipsAnchor::Center, 0, 0);
     EXPECT_THAT(Vector2(flat->GetTransform()->LocalPosition()), test::IsNear(Vector2(10, 20)));
+
+    // So does a world-space canvas without a camera of its own, whatever the main camera sees.
+    MakeObject(R"({"tag": "MainCamera", "Camera": {}})");
+    const auto world = MakeObject(R"({"Canvas": {"renderMode": "WorldSpace"}})");
+    const auto placed = ImageTips::CreateImageTips(world->GetTransform());
+    placed->SetTooltip(sprite, {370, 660, 0}, TipsAnchor::Center, 0, 0);
+    EXPECT_THAT(placed->GetTransform()->LocalPosition(), test::IsNear(Vector3(370, 660, 0)));
 }
 
 TEST_F(Tips, HeldPressShowsTheTextTipOnceUntilReleased) {

@@ -52,6 +52,15 @@ Ref<Transform> Container3D::container() {
     return _container;
 }
 
+namespace {
+
+bool IsShrunk(const Vector3& scale) {
+    return std::abs(scale.x) < Container3D::ModelEpsilon || std::abs(scale.y) < Container3D::ModelEpsilon ||
+           std::abs(scale.z) < Container3D::ModelEpsilon;
+}
+
+}  // namespace
+
 const std::optional<Bounds>& Container3D::GatherBounds() {
     std::optional<Bounds>& box = _boundsCache;
     box.reset();
@@ -90,12 +99,14 @@ void Container3D::Fit() {
     if (!rect) return;
     const Rect area = rect->GetRect();
     fittedSize_ = area.Size();
+    const Vector3 s = GetTransform()->LossyScale();
+    // Shrunk to nothing, as at the start of a pop-in, it would squash the models to nothing for good: wait instead.
+    // Growing back is no change of the rectangle's size, so the fit is owed until the scale returns.
+    fitOwed_ = IsShrunk(s);
+    if (fitOwed_) return;
     const std::optional<Bounds> model = GatherBounds();
     if (!model || model->size.x < ModelEpsilon || model->size.y < ModelEpsilon) return;
     if (area.width < UIEpsilon || area.height < UIEpsilon) return;
-    const Vector3 s = GetTransform()->LossyScale();
-    // Shrunk to nothing, as at the start of a pop-in, it would squash the models to nothing for good: wait instead.
-    if (std::abs(s.x) < ModelEpsilon || std::abs(s.y) < ModelEpsilon || std::abs(s.z) < ModelEpsilon) return;
     const Ref<Transform> holder = container();
     const Vector3 k = holder->LocalScale();
     const float x = k.x * area.width * s.x / model->size.x;
@@ -113,6 +124,10 @@ void Container3D::Fit() {
 void Container3D::OnRectTransformDimensionsChange() {
     const Ref<RectTransform> rect = GetRectTransform();
     if (_running && rect && rect->GetRect().Size() != fittedSize_) Fit();
+}
+
+void Container3D::LateUpdate() {
+    if (fitOwed_ && !IsShrunk(GetTransform()->LossyScale())) Fit();
 }
 
 }  // namespace qz

@@ -18,7 +18,8 @@ QZ_ENUM(AlignMode, "QZFrame.AlignMode", ByRenderer, ByCollider, ByContainer3DCol
 
 /// Shows 3D models inside a UI rectangle: the models are held by a child "container", which is scaled so that their
 /// box fills the rectangle (width and height independently) and moved so that the box's centre lies on the
-/// rectangle's pivot. It fits again after each AddObject and, once started, whenever the rectangle changes size.
+/// rectangle's pivot. It fits again after each AddObject and, once started, whenever the rectangle changes size. A
+/// fit asked for while the container is scaled to nothing is made once it has a scale again.
 class Container3D : public engine::Script {
     QZ_TYPE(Container3D, engine::Script, "QZFrame.Container3D")
 
@@ -51,6 +52,7 @@ public:
 protected:
     void Start() override { _running = true; }
     void OnRectTransformDimensionsChange() override;
+    void LateUpdate() override;
 
 private:
     /// Measures into `_boundsCache` the box around the measured parts of the active objects in the container; none
@@ -60,6 +62,8 @@ private:
     bool _running = false;
     std::optional<engine::Bounds> _boundsCache;
     engine::Vector2 fittedSize_{-1};
+    /// A fit was skipped because the world scale was zero.
+    bool fitOwed_ = false;
     Ref<engine::Transform> _container;
 };
 

@@ -29,6 +29,20 @@ TEST(CCPoint, NormalizesOnlyWhatHasADirectionAndMeasuresSignedAngles) {
     EXPECT_TRUE(CCPoint::FuzzyEqual(CCPoint::RotateByAngle({2, 1}, {1, 1}, MathHelper::PiOver2), {1, 2}, 1e-6f));
 }
 
+TEST(CCPoint, RotatesAboutAPivotAddingTermByTermFromThePivotOn) {
+    // To the last bit: p + (dx cos) - (dy sin), and p + (dx sin) + (dy cos), in that order.
+    for (int i = 0; i < 200; ++i) {
+        const CCPoint v(37.3f * i - 911.7f, 7.9f - 13.1f * i);
+        const CCPoint pivot(0.37f * i + 123.456f, -0.71f * i - 55.5f);
+        const float angle = 0.0731f * i - 3;
+        const MathHelper::SinCos turn(angle);
+        const float dx = v.X - pivot.X;
+        const float dy = v.Y - pivot.Y;
+        const CCPoint expected(pivot.X + dx * turn.cos - dy * turn.sin, pivot.Y + dx * turn.sin + dy * turn.cos);
+        ASSERT_EQ(CCPoint::RotateByAngle(v, pivot, angle), expected) << i;
+    }
+}
+
 TEST(CCPoint, SegmentsOnOneLineMeetOnlyWhereTheyOverlap) {
     const std::tuple<CCPoint, CCPoint, bool> cases[] = {
         {{0, 2}, {2, 0}, true}, {{0, 9}, {9, 0}, false}, {{0, 1}, {2, 3}, false}, {{1, 1}, {5, 5}, true},

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "frame/action/node/CCNode.h"
 #include "frame/action/scheduler/CCScheduler.h"
 #include "tests/support/EngineTest.h"
@@ -167,6 +169,28 @@ TEST_F(Scheduler, AFailingUpdateEndsThePassUnlessSomeoneListens) {
     EXPECT_EQ(trace, "a");
     scheduler->OnUnhandledException += [&](const std::exception& error) { trace += error.what(); };
     EXPECT_EQ(Pass(), "abrokenb");
+}
+
+TEST_F(Scheduler, ExceptionListenersComeAndGoOnAnyThread) {
+    constexpr int kThreads = 4;
+    constexpr int kEach = 500;
+    std::atomic<int> heard = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            std::vector<Delegate<void(const std::exception&)>> mine;
+            for (int i = 0; i < kEach; ++i) {
+                mine.emplace_back([&heard, i](const std::exception&) { heard += i >= 0; });
+                scheduler->OnUnhandledException += mine.back();
+            }
+            // Every other one goes again.
+            for (int i = 0; i < kEach; i += 2) EXPECT_TRUE(scheduler->OnUnhandledException.Remove(mine[i]));
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    AddUpdate(0, 'a', [] { throw Exception("broken"); });
+    Pass();
+    EXPECT_EQ(heard, kThreads * kEach / 2);
 }
 
 TEST_F(Scheduler, ATimerMadeByHandRunsAtOnceAndIsUpdatedByItsMaker) {

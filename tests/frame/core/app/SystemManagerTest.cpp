@@ -43,10 +43,12 @@ TEST_F(System, AMainThreadTaskThatThrowsOrPostsAgainLosesNoOther) {
         queue.AddTaskInMainThread(again);
         throw Exception("broken");
     });
+    queue.AddTaskInMainThread([] { throw 7; });
     queue.AddTaskInMainThread(Note("behind"));
     Step();
     EXPECT_THAT(notes, ElementsAre("again", "behind"));
     EXPECT_EQ(TakeLogs("TaskInMainThread ERROR:Exception: broken"), 1);
+    EXPECT_EQ(TakeLogs("TaskInMainThread ERROR:Unknown exception"), 1);
     Step(2);
     EXPECT_THAT(notes, ElementsAre("again", "behind", "again"));
 }

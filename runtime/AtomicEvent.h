@@ -1,0 +1,71 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "runtime/Delegate.h"
+
+namespace qz {
+
+/// An Event whose listeners any thread may add and remove: each change builds a new list and swaps it in, trying
+/// again when another thread changed the list meanwhile. A call works on the list as it was when the call began.
+template <class... Args>
+class AtomicEvent {
+public:
+    using Listener = Delegate<void(Args...)>;
+
+    /// A listener added twice runs twice; an empty one is ignored.
+    void Add(Listener listener) {
+        if (!listener) return;
+        Change([&](List& listeners) {
+            listeners.push_back(listener);
+            return true;
+        });
+    }
+
+    /// Removes the last equal listener and tells whether there was one.
+    bool Remove(const Listener& listener) {
+        return Change([&](List& listeners) {
+            for (auto place = listeners.rbegin(); place != listeners.rend(); ++place) {
+                if (*place != listener) continue;
+                listeners.erase(std::next(place).base());
+                return true;
+            }
+            return false;
+        });
+    }
+
+    void operator+=(Listener listener) { Add(std::move(listener)); }
+    void operator-=(const Listener& listener) { Remove(listener); }
+    int Count() const {
+        const auto listeners = listeners_.load();
+        return listeners ? static_cast<int>(listeners->size()) : 0;
+    }
+    explicit operator bool() const { return Count() > 0; }
+
+    /// Tells whether there was a listener. A listener that throws ends the call.
+    bool operator()(Args... args) const {
+        const auto listeners = listeners_.load();
+        if (!listeners || listeners->empty()) return false;
+        for (const Listener& listener : *listeners) listener(args...);
+        return true;
+    }
+
+private:
+    using List = std::vector<Listener>;
+
+    /// Applies `edit` to a copy and swaps the copy in; nothing is swapped when `edit` answers false.
+    bool Change(auto&& edit) {
+        std::shared_ptr<const List> current = listeners_.load();
+        while (true) {
+            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
+            if (!edit(*next)) return false;
+            if (listeners_.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)))) return true;
+        }
+    }
+
+    std::atomic<std::shared_ptr<const List>> listeners_;
+};
+
+}  // namespace qz

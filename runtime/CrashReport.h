@@ -1,0 +1,18 @@
+#pragma once
+
+namespace qz {
+
+/// What a process leaves behind when its code crashes.
+class CrashReport {
+public:
+    /// From then on a fatal signal (a bad access, an abort, an illegal instruction or arithmetic) writes its name and
+    /// the stack, with the names of the functions of loaded modules, to standard error and to the log file, and then
+    /// ends the process by that signal, as it would have ended. Does nothing under a sanitizer, which reports them
+    /// itself. Once per process; later calls do nothing.
+    static void Install();
+
+    /// The open file that reports go to besides standard error; -1 for none.
+    static void SetLogDescriptor(int descriptor);
+};
+
+}  // namespace qz
