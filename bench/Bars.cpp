@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "runtime/io/File.h"
 #include "runtime/text/Parse.h"
 #include "runtime/text/Regex.h"
+#include "runtime/text/Text.h"
 
 namespace {
 
@@ -91,6 +93,22 @@ double BestSeconds(int runs, const Action& work) {
         best = std::min<std::chrono::duration<double>>(best, std::chrono::steady_clock::now() - start);
     }
     return best.count();
+}
+
+std::vector<double> BestSecondsInTurns(int rounds, const std::vector<Action>& works, const Action& prepare) {
+    std::vector<double> best(works.size(), std::numeric_limits<double>::infinity());
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t i = 0; i < works.size(); ++i) {
+            if (prepare) prepare();
+            best[i] = std::min(best[i], BestSeconds(1, works[i]));
+        }
+    }
+    return best;
+}
+
+void NoteLoad(const std::string& moment) {
+    Note("load average over the last minute, " + moment, Parse<double>(Split(ReadTextFile("/proc/loadavg"), " ").at(0)),
+         "");
 }
 
 std::int64_t CountAllocations(const Action& work) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/Delegate.h"
 
@@ -23,6 +24,11 @@ void Note(const std::string& what, double figure, const std::string& unit);
 
 /// The wall time of the fastest of `runs` calls, which is the one least disturbed by the rest of the machine.
 double BestSeconds(int runs, const Action& work);
+/// The fastest wall time of each piece of work, timed one after the other `rounds` times, so that all of them meet the
+/// machine's changing speed alike. `prepare`, when given, runs untimed before each.
+std::vector<double> BestSecondsInTurns(int rounds, const std::vector<Action>& works, const Action& prepare = nullptr);
+/// Prints the machine's load average over the last minute, which wall times of whole programs depend on.
+void NoteLoad(const std::string& moment);
 /// How often the calling thread called operator new during `work`.
 std::int64_t CountAllocations(const Action& work);
 /// The most memory that the process has held so far.

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <zlib.h>
 
 #include <random>
@@ -19,6 +20,12 @@ Bytes Resource(std::size_t size, std::mt19937& random) {
     return bytes;
 }
 
+/// Has the disk write out what earlier runs left in memory, so that no run waits for another's files.
+void SettleDisk(const std::string& folder) {
+    const File handle(folder, File::Mode::Read);
+    if (syncfs(handle.Descriptor()) != 0) throw IOException("Cannot flush the file system of " + folder);
+}
+
 QZ_BENCHMARK(ZipExtraction) {
     const test::Sandbox sandbox;
     const std::string archive = sandbox.folder / "package.zip";
@@ -28,14 +35,36 @@ QZ_BENCHMARK(ZipExtraction) {
         zip.Add(Format("folder{0}/file{1}", i % 20, i), Resource(105'000, random), {.level = 1});
     zip.Finish();
 
+    // Each run extracts into a fresh folder, on a settled disk from which the runs before it have been removed.
+    const std::string outputs = sandbox.folder / "out";
     int run = 0;
-    const auto freshFolder = [&] { return sandbox.folder / Format("out{0}", ++run); };
-    const double ours = BestSeconds(3, [&] {
-        if (!FileUtils::ExtractZipFile(archive, freshFolder())) throw IOException("The extraction failed");
-    });
-    const double peer = BestSeconds(3, [&] { test::RunProgram({"unzip", "-q", archive, "-d", freshFolder()}); });
-    Note("unzip, which flushes nothing", peer, "s");
-    AtMost("extracting and flushing 2,000 files of 200 MiB in all", ours, peer, "s");
+    const auto freshFolder = [&] {
+        const std::string folder = outputs + "/" + std::to_string(++run);
+        CreateFolder(folder);
+        return folder;
+    };
+    const auto settle = [&] {
+        RemoveFolder(outputs);
+        SettleDisk(sandbox.folder.Path());
+    };
+    NoteLoad("before");
+    const std::vector<double> times = BestSecondsInTurns(
+        5,
+        {[&] {
+             if (!FileUtils::ExtractZipFile(archive, freshFolder())) throw IOException("The extraction failed");
+         },
+         [&] { test::RunProgram({"unzip", "-q", archive, "-d", freshFolder()}); },
+         [&] { test::RunProgram({"7z", "x", "-y", "-bso0", "-bsp0", "-o" + freshFolder(), archive}); },
+         [&] { test::RunProgram({"bsdtar", "-xf", archive, "-C", freshFolder()}); }},
+        settle);
+    NoteLoad("after");
+    const double ours = times[0];
+    Note("extracting 2,000 files of 200 MiB in all, every one flushed to the disk", ours, "s");
+    Note("unzip, which flushes nothing", times[1], "s");
+    Note("7z, which flushes nothing", times[2], "s");
+    Note("bsdtar, which flushes nothing", times[3], "s");
+    AtMost("that against bsdtar", ours / times[3], 1, "times");
+    AtMost("that against unzip", ours / times[1], 0.6, "times");
 }
 
 QZ_BENCHMARK(FileCrc) {

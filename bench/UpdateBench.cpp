@@ -39,6 +39,7 @@ QZ_BENCHMARK(PackageInstallation) {
     WritePackage(served / "full.zip");
     const test::Certificate certificate;
     const test::Nginx cdn(served.Path(), certificate);
+    NoteLoad("before");
     int run = 0;
     const double peer = BestSeconds(3, [&] {
         const std::string name = peerFolder / std::to_string(++run);
@@ -77,8 +78,9 @@ QZ_BENCHMARK(PackageInstallation) {
 
     Note("curl followed by unzip, 2,000 files (200 MiB)", peer, "s");
     Note("download, installation and reload at 60 frames a second", ours, "s");
-    AtMost("installation against curl and unzip", ours / peer, 1.3, "x");
-    AtMost("longest frame meanwhile", longestFrame * 1000, 50, "ms");
+    NoteLoad("after");
+    AtMost("installation against curl and unzip", ours / peer, 0.8, "x");
+    AtMost("longest frame meanwhile", longestFrame * 1000, 16, "ms");
 }
 
 }  // namespace

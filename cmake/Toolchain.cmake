@@ -28,6 +28,7 @@ set(QZ_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
 if(QZ_SANITIZERS)
     add_compile_options(-fsanitize=${QZ_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QZ_SANITIZERS})
+    add_compile_definitions(QZ_CHECKS)  # QZ_CHECK in runtime/Check.h: the project's own invariants.
 else()
     # The sanitizers' run time lives in the program, so only this build can insist that a library is complete.
     string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-z,defs")

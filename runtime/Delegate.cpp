@@ -1,14 +1,31 @@
 #include "runtime/Delegate.h"
 
+#include "runtime/Check.h"
 #include "runtime/Exception.h"
 
 namespace qz {
 
 DelegateBase::Callable::~Callable() = default;
 
+namespace {
+
+/// True for an object that no shared_ptr has owned yet: one inside its constructor, or one that New did not make.
+[[maybe_unused]] bool IsUnowned(const Object& object) {
+    const std::weak_ptr<const Object> owner = object.weak_from_this();
+    const std::weak_ptr<const Object> none;
+    return !owner.owner_before(none) && !none.owner_before(owner);
+}
+
+}  // namespace
+
 void DelegateBase::Callable::Identify(const void* pointer, Object* object, FunctionKey key) {
     address = object ? object : pointer;
     function = key;
+    // Taken as a bare pointer, such an object would still be called once it is gone. In a destructor the object has
+    // had an owner, and a delegate made there to remove a listener is fine.
+    QZ_CHECK(!object || !IsUnowned(*object),
+             "a delegate is bound to an object before New has finished it; bind in "
+             "OnConstructed instead of the constructor");
     if (object && !object->weak_from_this().expired()) target = object;
 }
 

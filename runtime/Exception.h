@@ -18,7 +18,7 @@ public:
     /// One line per caller; empty while traces are off.
     std::string Trace() const;
 
-    /// Whether exceptions made from now on record their callers. Off at first.
+    /// Whether exceptions made from now on record their callers, on every thread. Off at first; any thread.
     static void CaptureTraces(bool on);
 
 private:

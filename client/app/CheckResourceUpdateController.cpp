@@ -12,7 +12,10 @@ namespace qz {
 
 CheckResourceUpdateController::CheckResourceUpdateController()
     : networkCtrl(InstanceManager::GetController<NetworkController>()),
-      checkModel(InstanceManager::GetModel<CheckResourcHotUpdateModel>()) {
+      checkModel(InstanceManager::GetModel<CheckResourcHotUpdateModel>()) {}
+
+void CheckResourceUpdateController::OnConstructed() {
+    QZController::OnConstructed();
     networkCtrl->OnConnectCallback += {this, &CheckResourceUpdateController::OnConnect};
     networkCtrl->OnDisConnectCallback += {this, &CheckResourceUpdateController::OnDisconnect};
 }

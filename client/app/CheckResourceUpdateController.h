@@ -36,6 +36,10 @@ public:
 
     std::shared_ptr<NetworkController> networkCtrl;
     std::shared_ptr<CheckResourcHotUpdateModel> checkModel;
+
+protected:
+    /// Listens to the connection, holding the controller weakly.
+    void OnConstructed() override;
 };
 
 }  // namespace qz

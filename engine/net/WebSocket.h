@@ -12,7 +12,7 @@ namespace qz::engine {
 /// A client WebSocket, for "ws" and "wss" URLs. A server's certificate must be trusted and valid for its name.
 ///
 /// Main thread only. Each operation ends in one call of its completion, early in a frame and never inside the call
-/// that started it; its buffer must stay valid until then. One send and one receive may be pending at a time.
+/// that started it; the caller keeps its buffer valid until then. One send and one receive may be pending at a time.
 /// Destroying the socket drops the connection, and what is pending fails; while the application quits, an open
 /// connection is closed with a close frame instead, which the shutdown waits for.
 class WebSocket {

@@ -8,6 +8,8 @@ namespace qz::engine {
 class Program;
 
 /// A GPU program of one or more numbered passes, with the defaults of its properties. Compiled when first drawn.
+/// Import and Find may run on a loading thread, and the table of imported shaders takes a lock for them; the rest is
+/// main thread only.
 class Shader : public Asset {
     QZ_TYPE(Shader, Asset, "Engine.Shader")
 

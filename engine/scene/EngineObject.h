@@ -4,7 +4,8 @@
 
 namespace qz::engine {
 
-/// Base of scene objects, components and assets: it has a name and can be destroyed.
+/// Base of scene objects, components and assets: it has a name and can be destroyed. A loading thread may make and
+/// fill an asset before the main thread sees it; everything else is main thread only.
 class EngineObject : public Object {
     QZ_TYPE(EngineObject, Object, "Engine.Object")
 

@@ -77,7 +77,7 @@ public:
     template <std::ranges::input_range Items>
     explicit ObservableList(const Items& collection) : _collection(Copy(collection)) {}
 
-    /// The change that is being reported, and a reset at all other times.
+    /// The change that is being reported, and a reset at all other times. Valid until the report ends.
     const Change& CollectionChangedArgs() const { return *_collectionChangedArgs; }
     /// These handlers also get each single step of Reset and AddRange.
     void AddCollectionChanged(Handler handler) override { collectionChanged_ += std::move(handler); }

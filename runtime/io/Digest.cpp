@@ -4,16 +4,29 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <limits>
+#include <vector>
+
+#include "runtime/Parallel.h"
 #include "runtime/io/File.h"
 #include "runtime/text/Text.h"
 
 namespace qz {
 namespace {
 
-void ForEachBlock(const File& file, auto&& visit) {
+/// Pieces of a file whose CRCs are taken on threads of their own, and then joined.
+constexpr std::int64_t kCrcPieceSize = 16 << 20;
+
+/// Visits the file's bytes from `offset` on, up to `end` or to the file's end.
+void ForEachBlock(const File& file, auto&& visit, std::int64_t offset = 0,
+                  std::int64_t end = std::numeric_limits<std::int64_t>::max()) {
     Bytes buffer(128 * 1024);
-    for (std::int64_t offset = 0; const std::size_t size = file.ReadAt(offset, buffer); offset += size) {
+    while (offset < end) {
+        const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(std::ssize(buffer), end - offset));
+        const std::size_t size = file.ReadAt(offset, std::span(buffer).first(wanted));
+        if (size == 0) break;
         visit(ByteView(buffer.data(), size));
+        offset += static_cast<std::int64_t>(size);
     }
 }
 
@@ -33,8 +46,26 @@ std::uint32_t Crc32(ByteView bytes, std::uint32_t previous) {
 }
 
 std::uint32_t Crc32(const File& file) {
+    // A large file is read on several cores at once, each taking its own pieces.
+    const std::int64_t size = file.Size();
+    std::vector<std::uint32_t> pieces(static_cast<std::size_t>(size / kCrcPieceSize));
+    RunInParallel(WorkerCount(), pieces.size(), [&](std::size_t i) {
+        const std::int64_t start = static_cast<std::int64_t>(i) * kCrcPieceSize;
+        std::int64_t read = 0;
+        ForEachBlock(
+            file,
+            [&](ByteView block) {
+                pieces[i] = Crc32(block, pieces[i]);
+                read += std::ssize(block);
+            },
+            start, start + kCrcPieceSize);
+        if (read < kCrcPieceSize) throw EndOfStreamException("The file shrank while its CRC was taken");
+    });
     std::uint32_t crc = 0;
-    ForEachBlock(file, [&](ByteView block) { crc = Crc32(block, crc); });
+    for (const std::uint32_t piece : pieces)
+        crc = static_cast<std::uint32_t>(crc32_combine64(crc, piece, kCrcPieceSize));
+    // What is left, and whatever the file has grown by meanwhile.
+    ForEachBlock(file, [&](ByteView block) { crc = Crc32(block, crc); }, std::ssize(pieces) * kCrcPieceSize);
     return crc;
 }
 

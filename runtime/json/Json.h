@@ -59,7 +59,7 @@ public:
     /// An integer or a real.
     double AsDouble() const;
     const std::string& AsText() const;
-    /// The node's own containers, to read or to change. Like any reference, keep the handle while using one.
+    /// The node's own containers, to read or to change. Valid until the last handle of the node goes.
     std::vector<Json>& Items() const;
     MemberMap& Members() const;
 

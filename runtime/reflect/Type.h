@@ -81,6 +81,8 @@ private:
 };
 
 /// Describes a class, interface, struct, enumeration, list or primitive. Got with TypeOf<T>(); compared by address.
+/// Any thread: the registry takes a lock to define and find types, a type runs its Describe once, and a type never
+/// changes after that.
 class Type {
 public:
     enum class Kind { Void, Bool, Integer, Real, Text, Enum, Class, Interface, Struct, List, Any, Opaque };

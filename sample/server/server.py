@@ -162,11 +162,30 @@ class FileService(http.server.BaseHTTPRequestHandler):
 
 # The CDN
 
+class Pace:
+    """One rate shared by every answer of the CDN, so that a client that fetches several ranges at once still gets
+    only that many bytes a second in all, as it would over a slow line."""
+
+    def __init__(self):
+        self.rate = 0  # bytes a second; 0 sends as fast as it can
+        self.lock = threading.Lock()
+        self.free_at = 0.0
+
+    def sent(self, size):
+        """Waits until the line would have carried the bytes just sent."""
+        if not self.rate:
+            return
+        with self.lock:
+            self.free_at = max(time.monotonic(), self.free_at) + size / self.rate
+            until = self.free_at
+        time.sleep(max(0.0, until - time.monotonic()))
+
+
 class Cdn(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     folder = None
-    CHUNK = 1 << 16
-    rate = 0  # bytes a second for each answer; 0 sends as fast as it can
+    CHUNK = 1 << 14
+    pace = Pace()
 
     def do_HEAD(self):
         self.serve(send_body=False)
@@ -214,8 +233,7 @@ class Cdn(http.server.BaseHTTPRequestHandler):
                     break
                 self.wfile.write(chunk)
                 left -= len(chunk)
-                if self.rate:
-                    time.sleep(len(chunk) / self.rate)
+                self.pace.sent(len(chunk))
 
     def find(self, name):
         # A configuration's versioned URL, which serves only the content that it was made for.
@@ -367,10 +385,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--settings", default=HERE / "settings.json", help="the settings file")
     parser.add_argument("--cdn-rate", type=int, default=0, metavar="BYTES",
-                        help="paces the CDN at this many bytes a second, so that a download can be watched")
+                        help="paces the CDN at this many bytes a second in all answers together, so that a "
+                             "download can be watched")
     arguments = parser.parse_args()
     settings = load_settings(arguments.settings)
-    Cdn.rate = max(arguments.cdn_rate, 0)
+    Cdn.pace.rate = max(arguments.cdn_rate, 0)
     asyncio.run(run(settings))
 
 

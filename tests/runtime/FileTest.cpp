@@ -40,6 +40,21 @@ TEST(Digest, MatchesThePublishedVectors) {
     for (const char* bad : {"Zm9", "Zm=v", "Z!9v"}) EXPECT_THROW(FromBase64(bad), FormatException) << bad;
 }
 
+// A large file's CRC is taken in pieces on several threads and joined; it must not differ from one taken in a row.
+TEST(Digest, OfALargeFileIsTheOneOfItsBytesInARow) {
+    const test::TempFolder folder;
+    constexpr std::size_t kPiece = 16 << 20;
+    Bytes bytes(3 * kPiece + 12345);
+    std::uint32_t state = 1;
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>((state = state * 1664525 + 1013904223) >> 24);
+    for (const std::size_t size : {std::size_t{0}, kPiece - 1, kPiece, 2 * kPiece + 1, bytes.size()}) {
+        const std::string path = folder / std::to_string(size);
+        const ByteView content = ByteView(bytes).first(size);
+        WriteAtomically(path, content);
+        EXPECT_EQ(Crc32(File(path, File::Mode::Read)), Crc32(content)) << size;
+    }
+}
+
 TEST(Compression, ReadsBackAndReportsDataThatIsCutOrDamaged) {
     Bytes plain(300'000);
     for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<std::uint8_t>(i * i >> 7);

@@ -86,7 +86,8 @@ public:
     std::string certificate;
     std::optional<ChildProcess> server;
     Json addresses;
-    /// Bytes a second that the CDN sends of each answer, from the next start of the servers on; 0 is as fast as it can.
+    /// Bytes a second that the CDN sends in all its answers together, from the next start of the servers on; 0 is as
+    /// fast as it can.
     int cdnRate = 0;
     /// Given to every start of the player, after the usual ones.
     std::vector<std::string> playerOptions;

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, QuittingStartUp,
 class QuittingADownload : public Quitting {
 protected:
     void SetUp() override {
-        cdnRate = 64 * 1024;
+        cdnRate = 256 * 1024;
         Quitting::SetUp();
     }
 };

@@ -255,6 +255,9 @@ TEST_F(SampleWidgets, TabsScreenShowsThePanelPageAndTableOfWhatIsSelected) {
     EXPECT_EQ(TextOf(screen, "TabCaption"), "Showing Friends");
     EXPECT_FALSE(find("Tab/Panels/Panel1")->ActiveSelf());
     EXPECT_TRUE(find("Tab/Panels/Panel2")->ActiveSelf());
+    // Its news has been seen; the other tab's is still waiting.
+    EXPECT_FALSE(find("Tab/Toggles/Toggle2/RedPoint")->ActiveSelf());
+    EXPECT_TRUE(find("Tab/Toggles/Toggle3/RedPoint")->ActiveSelf());
 
     EXPECT_EQ(TextOf(screen, "StripCaption"), "Button 1 is selected");
     user.Tap(find("Strip/Button3"));

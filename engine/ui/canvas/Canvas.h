@@ -63,7 +63,7 @@ public:
     int RenderOrder() { return SortingCanvas().shownAt_; }
 
     /// The enabled graphics whose nearest canvas this is, bottom first; none while it is hidden.
-    /// Good until something in the canvas is enabled, disabled or moved in the hierarchy.
+    /// Valid until something in the canvas is enabled, disabled or moved in the hierarchy.
     std::span<Graphic* const> Graphics();
     int DrawCallCount() const;
 

@@ -8,7 +8,7 @@
 namespace qz::engine {
 
 /// A texture that fills with white glyphs, row by row. Its lower left pixel stays transparent. A glyph never moves, so
-/// a mesh that was made from an atlas stays right for as long as it holds the texture.
+/// the coordinates that a mesh was given from an atlas are valid until the mesh lets the texture go.
 class GlyphAtlas {
 public:
     struct Key {

@@ -1,5 +1,9 @@
+#include <atomic>
+#include <set>
+
 #include "frame/core/io/FileUtils.h"
 #include "frame/core/log/Log.h"
+#include "runtime/Parallel.h"
 #include "runtime/io/AtomicFileBatch.h"
 #include "runtime/io/Path.h"
 
@@ -21,19 +25,68 @@ std::string DestinationOf(const ZipEntry& entry, const std::string& outFolder) {
     return ConfinePath(outFolder, entry.name);
 }
 
-/// False when it has left an entry out.
+/// An entry to write, and what became of it.
+struct Task {
+    const ZipEntry* entry = nullptr;
+    std::string path;
+    /// Why the entry is left out or has failed; none while it is fine.
+    std::optional<std::string> error;
+    bool isWritten = false;
+};
+
+/// The files of the archive in its order, and whether two entries name one file.
+std::vector<Task> PlanOf(const ZipReader& archive, const std::string& outFolder, bool& namesOneTwice) {
+    std::vector<Task> tasks;
+    std::set<std::string> paths;
+    namesOneTwice = false;
+    for (const ZipEntry& entry : archive.Entries()) {
+        if (entry.isFolder) continue;
+        Task& task = tasks.emplace_back(Task{.entry = &entry});
+        try {
+            task.path = DestinationOf(entry, outFolder);
+            namesOneTwice |= !paths.insert(task.path).second;
+        } catch (const std::exception& error) {
+            task.error = error.what();
+        }
+    }
+    return tasks;
+}
+
+/// Writes the entries on several threads. The outcome is the one of writing them in order: the log tells of the
+/// entries left out and of the first that failed, and nothing after that one is kept. False when it has left an
+/// entry out.
 bool WriteEntries(const ZipReader& archive, const std::string& outFolder, const std::string& password,
                   AtomicFileBatch& batch) {
     CreateFolder(outFolder);
+    bool namesOneTwice = false;
+    std::vector<Task> tasks = PlanOf(archive, outFolder, namesOneTwice);
+    // Where two entries name one file, the later one wins, as it can only when they are written in turn.
+    const int workers = namesOneTwice ? 1 : WorkerCount();
+    std::atomic<bool> hasFailed = false;
+    RunInParallel(workers, tasks.size(), [&](std::size_t i) {
+        Task& task = tasks[i];
+        if (task.error || hasFailed) return;
+        try {
+            batch.Add(task.path, [&](File& file) {
+                archive.Read(*task.entry, [&](ByteView piece) { file.Write(piece); }, password);
+            });
+            task.isWritten = true;
+        } catch (const std::exception& error) {
+            task.error = error.what();
+            hasFailed = true;
+        }
+    });
     bool isWhole = true;
-    for (const ZipEntry& entry : archive.Entries()) {
-        if (entry.isFolder) continue;
-        std::string path;
-        if (!Attempt([&] { path = DestinationOf(entry, outFolder); })) {
-            isWhole = false;
+    bool isPastFailure = false;
+    for (const Task& task : tasks) {
+        if (isPastFailure) {
+            if (task.isWritten) batch.Discard(task.path);
             continue;
         }
-        batch.Add(path, [&](File& file) { archive.Read(entry, [&](ByteView piece) { file.Write(piece); }, password); });
+        if (!task.error) continue;
+        Log::Error("[FileUtils] ExtractZipFile:" + *task.error);
+        isWhole = false;
+        isPastFailure = !task.path.empty();
     }
     return isWhole;
 }
@@ -63,7 +116,7 @@ bool FileUtils::ExtractZipFile(const ZipReader& zf, const std::string& outFolder
     AtomicFileBatch batch;
     bool isWhole = false;
     Attempt([&] { isWhole = WriteEntries(zf, outFolder, password, batch); });
-    return Attempt([&] { batch.Commit(); }) && isWhole;
+    return Attempt([&] { batch.Commit(WorkerCount()); }) && isWhole;
 }
 
 std::int64_t FileUtils::GetExtractedZipSize(const std::string& filePath, const std::string&) {

@@ -1,5 +1,7 @@
 #include "frame/net/download/DownloadRun.h"
 
+#include <future>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThread.h"
 #include "frame/core/app/SystemManager.h"
@@ -155,12 +157,16 @@ void DownloadRun::Finish() {
 
 std::optional<std::string> DownloadRun::MoveIntoPlace() {
     Delete(files_.cfgPath);
+    // The disk takes the file while its CRC is taken.
+    std::future<void> flushed =
+        std::async(std::launch::async, [path = files_.tempPath] { File(path, File::Mode::Read).Flush(); });
     if (!HasRightChecksum()) {
+        flushed.wait();
         Delete(files_.tempPath);
         return "Failed to verify CRC, please try again!";
     }
-    const bool isMoved = TryFileOperation("[HttpDownloadService][ERROR]MoveTo:", files_.destPath, [this] {
-        File(files_.tempPath, File::Mode::Read).Flush();
+    const bool isMoved = TryFileOperation("[HttpDownloadService][ERROR]MoveTo:", files_.destPath, [&] {
+        flushed.get();
         RenameFile(files_.tempPath, files_.destPath);
     });
     if (!isMoved) return "Cannot move the download to " + files_.destPath;

@@ -15,7 +15,8 @@ struct ByteSegment {
     int count = 0;
 };
 
-/// One received message at the start of the channel's buffer. It is valid, and may be changed, only during the call.
+/// One received message at the start of the channel's buffer, which the receiver may change. Valid until the call
+/// returns.
 struct MessageStream {
     Bytes& buffer;
     int length;

@@ -7,7 +7,7 @@ namespace qz {
 
 class Session;
 
-/// Receives the messages of sessions. The bytes are the channel's buffer, valid only during the call.
+/// Receives the messages of sessions. The bytes are the channel's buffer: valid until the call returns.
 class IMessageDispatcher {
     QZ_INTERFACE(IMessageDispatcher, "QZFrame.IMessageDispatcher")
 

@@ -67,9 +67,10 @@ void TabsSamples::FillTabs() {
 
 void TabsSamples::ShowPanel(const Ref<GameObject>& panel) {
     for (int i = 0; i < qz::CountOf(tab->panelList); ++i) {
-        if (tab->panelList[i] == panel && tabCaption && i < static_cast<int>(std::size(kTabs))) {
-            tabCaption->SetText(qz::Format("Showing {0}", kTabs[i].name));
-        }
+        if (tab->panelList[i] != panel || i >= static_cast<int>(std::size(kTabs))) continue;
+        if (tabCaption) tabCaption->SetText(qz::Format("Showing {0}", kTabs[i].name));
+        // The news is seen once its tab is open.
+        if (const auto toggle = tab->toggleList[i]->GetComponent<qz::TabToggle>()) toggle->SetRedPointVisible(false);
     }
 }
 

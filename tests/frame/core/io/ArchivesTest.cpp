@@ -87,6 +87,34 @@ TEST_F(Archives, KeepTheFilesBeforeADamagedEntryAndNoPartOfIt) {
     EXPECT_EQ(TakeLogs("[FileUtils] ExtractZipFile:"), 2);
 }
 
+// The entries are written on several threads, and still the outcome is the one of writing them in order. Even
+// entries are stored, so that their text lies in the archive as it is and changing it breaks only their CRC.
+TEST_F(Archives, KeepTheFilesBeforeADamagedEntryWhereverItIs) {
+    constexpr int kEntries = 60;
+    ZipWriter zip(archive);
+    for (int i = 0; i < kEntries; ++i) {
+        const std::string text = Format("{0:D2} ", i) + std::string(20'000 + i * 997, static_cast<char>('a' + i % 26));
+        zip.Add(Format("{0}/{1:D2}", i % 3, i), AsBytes(text), {.level = i % 2 == 0 ? 0 : 6});
+    }
+    zip.Finish();
+    for (const int damaged : {-1, 0, 2, 30, kEntries - 2}) {
+        RemoveFolder(out);
+        std::string bytes(AsText(ReadFile(archive)));
+        if (damaged >= 0) bytes[bytes.find(Format("{0:D2} ", damaged)) + 3] = 'Z';
+        EXPECT_EQ(FileUtils::ExtractZipFile(ToBytes(bytes), out), damaged < 0) << damaged;
+        EXPECT_EQ(TakeLogs("[FileUtils] ExtractZipFile:"), damaged < 0 ? 0 : 1) << damaged;
+        std::vector<std::string> expected;
+        for (int i = 0; i < (damaged < 0 ? kEntries : damaged); ++i)
+            expected.push_back(Format("{0}/{1}/{2:D2}", out, i % 3, i));
+        std::vector<std::string> files =
+            FolderExists(out) ? ListFiles(out, Listing::Recursive) : std::vector<std::string>{};
+        std::ranges::sort(expected);
+        std::ranges::sort(files);
+        EXPECT_EQ(files, expected) << damaged;
+    }
+    EXPECT_EQ(ReadTextFile(out + "/1/01"), "01 " + std::string(20'997, 'b'));
+}
+
 TEST_F(Archives, OfFoldersGoLastNameFirstUpToTheCap) {
     for (const char* name : {"one/a", "one/b/inner", "one/c", "one/c.meta", "two/d"}) {
         WriteAtomically(folder / "source/" + name, name);
