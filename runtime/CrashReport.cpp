@@ -28,8 +28,8 @@ std::atomic<int> logDescriptor = -1;
 std::atomic<bool> reporting = false;
 /// For a stack that has overflowed.
 alignas(16) char signalStack[64 * 1024];
-/// Readable names of the shell's functions are made in this, which is made at installation so that a report needs no
-/// memory of the heap unless a name is longer.
+/// Readable names of functions are made in this, which is made at installation so that a report needs no memory of
+/// the heap unless a name is longer.
 char* demangled = nullptr;
 std::size_t demangledCapacity = 0;
 

@@ -2,7 +2,7 @@
 
 namespace qz {
 
-/// What a process leaves behind when its code crashes.
+/// What a process leaves behind when its code crashes. Any thread; a fatal signal of any thread is reported.
 class CrashReport {
 public:
     /// From then on a fatal signal (a bad access, an abort, an illegal instruction or arithmetic) writes its name and

@@ -66,7 +66,10 @@ Routine WaitForSystemLayer(std::string text) {
 
 }  // namespace
 
-AppClientController::AppClientController() : appClientModel(InstanceManager::GetModel<AppClientModel>()) {
+AppClientController::AppClientController() : appClientModel(InstanceManager::GetModel<AppClientModel>()) {}
+
+void AppClientController::OnConstructed() {
+    QZController::OnConstructed();
     Init();
 }
 

@@ -53,6 +53,10 @@ public:
 
     std::shared_ptr<AppClientModel> appClientModel;
 
+protected:
+    /// Runs Init, once the controller can be held weakly by what it binds.
+    void OnConstructed() override;
+
 private:
     /// Once the system pop-up layer has its root.
     void ShowWhenSystemLayerIsReady(std::string text);

@@ -41,6 +41,11 @@ std::optional<int> ToButton(int button) {
     }
 }
 
+bool IsPhone() {
+    const Platform platform = Application::Get().platform;
+    return platform == Platform::Android || platform == Platform::IOS;
+}
+
 InputEvent ToTouch(Kind kind, const SDL_TouchFingerEvent& touch) {
     return {.kind = kind, .position = Vector2(touch.x, 1 - touch.y) * Screen::Get().Size(), .finger = touch.fingerId};
 }
@@ -118,9 +123,19 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_APP_LOWMEMORY: return Application::Get().NotifyLowMemory();
         case SDL_WINDOWEVENT: return HandleWindowChange(event);
         case SDL_MOUSEMOTION:
+            if (IsPhone() && (event.motion.state & SDL_BUTTON_LMASK)) {
+                return Send({.kind = Kind::TouchMove,
+                             .position = ToScreen(event.motion.x, event.motion.y),
+                             .finger = kMouseFinger});
+            }
             return Send({.kind = Kind::MouseMove, .position = ToScreen(event.motion.x, event.motion.y)});
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (IsPhone() && event.button.button == SDL_BUTTON_LEFT) {
+                return Send({.kind = event.button.state == SDL_PRESSED ? Kind::TouchDown : Kind::TouchUp,
+                             .position = ToScreen(event.button.x, event.button.y),
+                             .finger = kMouseFinger});
+            }
             if (const std::optional<int> button = ToButton(event.button.button)) {
                 Send({.kind = event.button.state == SDL_PRESSED ? Kind::MouseDown : Kind::MouseUp,
                       .position = ToScreen(event.button.x, event.button.y),

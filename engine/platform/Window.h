@@ -8,10 +8,15 @@ union SDL_Event;
 namespace qz::engine {
 
 /// The program's one window, opened on first need and kept until the process ends. It follows the screen's
-/// resolution, and the resolution follows it when the user resizes it. Main thread only.
+/// resolution, and the resolution follows it when the user resizes it. Where the platform is a phone the window
+/// stands for its touch screen: the mouse's left button is a finger there (`kMouseFinger`), reported among the
+/// touches, while its other buttons, its wheel and its moves without a press stay the mouse's. Main thread only.
 class Window {
 public:
     static Window& Get();
+
+    /// The platform's number of the finger that the mouse's left button stands for on a phone.
+    static constexpr std::int64_t kMouseFinger = -2;
 
     /// Both are read when the window opens. A headless one needs no display.
     bool headless = true;

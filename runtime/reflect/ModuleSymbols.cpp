@@ -1,13 +1,11 @@
 #include "runtime/reflect/ModuleSymbols.h"
 
-#include <cxxabi.h>
 #include <dlfcn.h>
 #include <elf.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -42,13 +40,6 @@ bool Read(ByteView image, std::uint64_t offset, T& value) {
     return true;
 }
 
-std::string Readable(const char* name) {
-    char* demangled = abi::__cxa_demangle(name, nullptr, nullptr, nullptr);
-    std::string readable = demangled ? demangled : name;
-    std::free(demangled);
-    return readable;
-}
-
 std::vector<Elf64_Shdr> Sections(ByteView image, const Elf64_Ehdr& header) {
     std::vector<Elf64_Shdr> sections(header.e_shentsize == sizeof(Elf64_Shdr) ? header.e_shnum : 0);
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -71,7 +62,7 @@ void AddFunctions(ByteView image, const std::vector<Elf64_Shdr>& sections, std::
             const char* name = reinterpret_cast<const char*>(image.data() + strings.sh_offset + symbol.st_name);
             if (!std::memchr(name, 0, strings.sh_size - symbol.st_name)) continue;
             table.functions.push_back({table.begin + symbol.st_value, symbol.st_size, table.names.size()});
-            table.names.append(Readable(name)).push_back('\0');
+            table.names.append(name).push_back('\0');
         }
     }
 }

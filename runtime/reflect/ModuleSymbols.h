@@ -7,9 +7,11 @@
 
 namespace qz {
 
-/// Where an address of code lies.
+/// Where an address of code lies. Its texts are valid until the object that holds the code is unloaded, which a
+/// module never is.
 struct CodeLocation {
-    /// Readable, as in "game::LoginView::Start()"; null when no function is known there.
+    /// As the compiler wrote it ("_ZN4game9LoginView5StartEv"), for abi::__cxa_demangle; null when no function is
+    /// known there.
     const char* function = nullptr;
     /// From the function's start, else from the object's.
     std::uintptr_t offset = 0;
@@ -18,7 +20,7 @@ struct CodeLocation {
 };
 
 /// The function names of modules loaded from memory. The system's lookup of symbols sees only their exported
-/// functions, under a path that names no file, so the loader keeps their whole symbol tables here.
+/// functions, under a path that names no file, so the loader keeps their whole symbol tables here. Any thread.
 class ModuleSymbols {
 public:
     /// Keeps the functions of the shared object `image`, which the loader mapped at `base` (its load bias), under

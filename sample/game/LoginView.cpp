@@ -33,8 +33,11 @@ void LoginView::Start() {
 }
 
 qz::Ref<qz::UIImage> LoginView::ShowPicture(const std::string& name, const std::string& path,
-                                            qz::engine::Vector2 corner, qz::engine::Vector2 size, qz::Action loaded) {
-    const auto object = qz::engine::GameObject::Create(name, background->GetTransform());
+                                            qz::engine::Vector2 corner, qz::engine::Vector2 size, qz::Action loaded,
+                                            bool underNotch) {
+    // The background reaches under a notch; the panel keeps clear of it, just above the background.
+    const auto object = qz::engine::GameObject::Create(name, underNotch ? background->GetTransform() : GetTransform());
+    if (!underNotch) object->GetTransform()->SetSiblingIndex(background->GetTransform()->SiblingIndex() + 1);
     const auto rect = object->AddComponent<qz::engine::RectTransform>();
     // A size of 0 stretches between the corners along that side.
     rect->SetAnchors({size.x == 0 ? 0 : corner.x, size.y == 0 ? 0 : corner.y},
@@ -71,8 +74,9 @@ void LoginView::ShowGroup() {
 void LoginView::OnGroupFinished(bool arrived) {
     if (!arrived) return qz::Log::Warn("[LoginView] the optional group {0} did not arrive", kEdition.group);
     // Over the title, at the top of the screen.
-    ShowPicture("GroupPicture", std::string(kEdition.groupPicture), {0.5f, 1}, {192, 192},
-                [] { qz::Log::Info("[LoginView] showing the optional group {0}", kEdition.group); });
+    ShowPicture(
+        "GroupPicture", std::string(kEdition.groupPicture), {0.5f, 1}, {192, 192},
+        [] { qz::Log::Info("[LoginView] showing the optional group {0}", kEdition.group); }, false);
 }
 
 void LoginView::OnWidgets() {

@@ -36,10 +36,11 @@ private:
     static constexpr int kConnectTries = 5;
     static constexpr float kSecondsBetweenTries = 3;
 
-    /// A picture of the width and height `size` at the anchor `corner` of the background, loaded from `path`;
-    /// `loaded` runs once it shows.
+    /// A picture of the width and height `size` at the anchor `corner` of the background, which reaches under a
+    /// notch, or of the panel, just above the background, when `underNotch` is false; loaded from `path`. `loaded`
+    /// runs once it shows.
     qz::Ref<qz::UIImage> ShowPicture(const std::string& name, const std::string& path, qz::engine::Vector2 corner,
-                                     qz::engine::Vector2 size, qz::Action loaded = nullptr);
+                                     qz::engine::Vector2 size, qz::Action loaded = nullptr, bool underNotch = true);
     void ShowBackdrop(const std::string& path);
     void ShowGroup();
     void OnGroupFinished(bool arrived);

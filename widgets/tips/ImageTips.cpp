@@ -17,8 +17,8 @@ void ImageTips::Init() {
     if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>(true)) {
         _distanceCanvasPlane = canvas->PlaneDistance();
         // The canvas's own camera: a world-space canvas without one lies in the units of the screen point, which
-        // the main camera's mapping would move.
-        _guiCamera = canvas->WorldCamera();
+        // the main camera's mapping would move. An overlay lies in them too, whatever camera is set on it.
+        _guiCamera = canvas->IsOverlay() ? nullptr : canvas->WorldCamera();
     }
     _uiImage = GetGameObject()->GetOrAddComponent<Image>();
     _rectTransform = GetRectTransform();

@@ -40,6 +40,37 @@ void OwnCanvas(const Ref<GameObject>& object, int order) {
     object->GetOrAddComponent<GraphicRaycaster>();
 }
 
+/// The lowest and highest y of the rectangle in the space of another.
+std::pair<float, float> HeightIn(const Transform& space, const RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    const float low = space.InverseTransformPoint(corners[0]).y;
+    const float high = space.InverseTransformPoint(corners[2]).y;
+    return std::minmax(low, high);
+}
+
+void MirrorVertically(RectTransform& rect) {
+    const Vector2 min = rect.AnchorMin();
+    const Vector2 max = rect.AnchorMax();
+    const Vector2 position = rect.AnchoredPosition();
+    rect.SetAnchors({min.x, 1 - max.y}, {max.x, 1 - min.y});
+    rect.SetPivot({rect.Pivot().x, 1 - rect.Pivot().y});
+    rect.SetAnchoredPosition({position.x, -position.y});
+}
+
+/// A list that would reach past the bottom of the screen opens upwards, mirrored about the dropdown, when it has
+/// more room there; it stays where it was authored when it fits, or fits worse above.
+void OpenWhereItFits(RectTransform& list, Canvas& root) {
+    const Transform& space = *root.GetTransform();
+    const Rect screen = root.GetRectTransform()->GetRect();
+    const auto [low, high] = HeightIn(space, list);
+    const float below = std::max(screen.y - low, 0.f) + std::max(high - screen.Max().y, 0.f);
+    if (below <= 0.5f) return;
+    MirrorVertically(list);
+    const auto [mirroredLow, mirroredHigh] = HeightIn(space, list);
+    const float above = std::max(screen.y - mirroredLow, 0.f) + std::max(mirroredHigh - screen.Max().y, 0.f);
+    if (above >= below) MirrorVertically(list);
+}
+
 }  // namespace
 
 void OptionData::Describe(TypeBuilder<OptionData>& type) {
@@ -136,6 +167,9 @@ void Dropdown::Show() {
     }
     OwnCanvas(list_, kListOrder);
     list_->SetActive(true);
+    const Ref<RectTransform> listRect = list_->GetComponent<RectTransform>();
+    if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>(); canvas && listRect)
+        OpenWhereItFits(*listRect, *canvas->RootCanvas());
 }
 
 Ref<GameObject> Dropdown::CreateItem(const Ref<GameObject>& itemTemplate) {

@@ -307,9 +307,8 @@ int InputField::PositionAt(Vector2 screenPoint, const Ref<Camera>& camera) const
     const std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
         *textComponent_->GetRectTransform(), screenPoint, camera);
     if (!local) return focus_;
-    const int length = Utf16Length(text_);
-    int best = length;
-    for (int position = 0; position < length; ++position) {
+    int best = drawEnd_;
+    for (int position = drawStart_; position < drawEnd_; ++position) {
         const Vector2 at = CaretLocation(position);
         const Vector2 next = CaretLocation(position + 1);
         const bool sameLine = next.y == at.y;
@@ -324,6 +323,7 @@ int InputField::PositionAt(Vector2 screenPoint, const Ref<Camera>& camera) const
 
 Vector2 InputField::CaretLocation(int position) const {
     if (!textComponent_) return {};
+    position = std::clamp(position, drawStart_, drawEnd_) - drawStart_;
     TextGenerator& generator = Generated(*textComponent_);
     const float pixels = textComponent_->PixelsPerUnit();
     const std::span<const UICharInfo> characters = generator.Characters();
@@ -366,12 +366,54 @@ void InputField::OnDestroy() {
 }
 
 void InputField::Show() {
-    if (textComponent_) textComponent_->SetText(text_);
     if (placeholder_) placeholder_->SetEnabled(text_.empty());
     ShowMarks();
 }
 
+void InputField::Scroll() {
+    const std::u16string units = ToUtf16(text_);
+    const int length = CountOf(units);
+    const int previous = drawStart_;
+    drawStart_ = 0;
+    drawEnd_ = length;
+    if (!textComponent_) return;
+    if (textComponent_->HorizontalOverflow() == HorizontalWrapMode::Overflow && length > 0) {
+        const Rect rect = textComponent_->GetRectTransform()->GetRect();
+        measure_.Populate(text_, textComponent_->GetGenerationSettings(rect.Size()));
+        const std::span<const UICharInfo> characters = measure_.Characters();
+        const float pixels = textComponent_->PixelsPerUnit();
+        // Where the pen stands before each unit, and after the last.
+        const auto x = [&](int position) {
+            if (position < CountOf(characters)) return characters[position].cursorPos.x / pixels;
+            return (characters.back().cursorPos.x + characters.back().charWidth) / pixels;
+        };
+        const float room = rect.width;
+        if (!characters.empty() && x(length) - x(0) > room + 0.01f) {
+            int start = std::clamp(previous, 0, length);
+            if (focus_ < start) start = focus_;
+            int end = start;
+            while (end < length && x(end + 1) - x(start) <= room) ++end;
+            if (focus_ > end) {
+                end = focus_;
+                while (start < end && x(end) - x(start) > room) ++start;
+            }
+            // At the end of the text, as much of it shows as fits.
+            if (end == length) {
+                while (start > 0 && x(length) - x(start - 1) <= room) --start;
+            }
+            // Never half of a pair.
+            if (start > 0 && start < length && IsLowSurrogate(units[start])) ++start;
+            if (end > 0 && end < length && IsLowSurrogate(units[end])) --end;
+            drawStart_ = start;
+            drawEnd_ = std::max(end, start);
+        }
+    }
+    const bool whole = drawStart_ == 0 && drawEnd_ == length;
+    textComponent_->SetText(whole ? text_ : FromUtf16(units.substr(drawStart_, drawEnd_ - drawStart_)));
+}
+
 void InputField::ShowMarks() {
+    Scroll();
     if (marks_) marks_->SetVerticesDirty();
 }
 

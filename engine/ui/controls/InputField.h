@@ -23,7 +23,8 @@ using OnValidateInput = Delegate<char16_t(const std::string& text, int charIndex
 
 /// One line of editable text. Selecting it gives it the keyboard focus; it takes the window's typed text, the arrows,
 /// Home, End, Backspace and Delete, and gives the focus up on Return, Escape (which restores the text) or when another
-/// object is selected. Positions count UTF-16 units.
+/// object is selected. Positions count UTF-16 units. A text component that does not wrap shows the part of a longer
+/// text that fits its width, scrolled so that the caret stays in view.
 class InputField : public Selectable,
                    public IUpdateSelectedHandler,
                    public IPointerClickHandler,
@@ -99,8 +100,12 @@ public:
 
     /// The first unit at a local point of the text component, by the units' middles.
     int PositionAt(Vector2 screenPoint, const Ref<Camera>& camera) const;
-    /// Where the caret stands before the unit `position`, in the text component's space, at the top of its line.
+    /// Where the caret stands before the unit `position`, in the text component's space, at the top of its line; a
+    /// position scrolled out of view stands at the nearer edge of what shows.
     Vector2 CaretLocation(int position) const;
+    /// The first unit that the text component shows, and the unit after its last.
+    int DrawStart() const { return drawStart_; }
+    int DrawEnd() const { return drawEnd_; }
     float LineHeight() const;
 
     /// Types the text as the window would, through the validators.
@@ -123,6 +128,8 @@ private:
     void Move(int position, bool extend);
     int Clamped(int position) const;
     void Show();
+    /// Chooses what part of the text shows, and shows it.
+    void Scroll();
     void ShowMarks();
     void EnsureMarks();
 
@@ -137,6 +144,10 @@ private:
     int focus_ = 0;
     float blinkStart_ = 0;
     Ref<Graphic> marks_;
+    int drawStart_ = 0;
+    int drawEnd_ = 0;
+    /// Measures the whole text on one line.
+    TextGenerator measure_;
 };
 
 }  // namespace qz::engine

@@ -52,6 +52,7 @@ private:
     };
 
     bool Open(const std::string& tag, const std::string& written) {
+        if (tag.starts_with("a ")) return OpenAnchor(tag, written);
         Span span{tag.substr(0, tag.find('='))};
         const std::string value = Trim(tag.substr(span.name.size()), "=\"' ");
         if (tag == "b") span.style = FontStyle::Bold;
@@ -65,6 +66,17 @@ private:
         }
         if (span.style == FontStyle::Normal && !span.size && !span.color && !span.link) return false;
         open_.push_back(std::move(span));
+        return true;
+    }
+
+    /// <a href="address">, a link to the address; an anchor without one is text.
+    bool OpenAnchor(const std::string& tag, const std::string& written) {
+        const std::size_t href = tag.find("href=");
+        if (href == tag.npos || Trim(tag.substr(1, href - 1)) != "") return false;
+        const std::string address = Trim(written.substr(href + 5), "\"' ");
+        if (address.empty()) return false;
+        open_.push_back({"a", FontStyle::Normal, std::nullopt, std::nullopt, CountOf(result.links)});
+        result.links.push_back(address);
         return true;
     }
 

@@ -14,10 +14,10 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-/// A text without its tags. Understood are <b>, <i>, <size=20>, <color=#RRGGBB> or <color=red> and <link="id">, each
-/// up to its closing tag or the end of the text, and <quad size=20 width=1 />, which keeps an area of that height and
-/// that proportion free; a length may end in a percent sign, which changes nothing. Whatever else stands in angle
-/// brackets is text.
+/// A text without its tags. Understood are <b>, <i>, <size=20>, <color=#RRGGBB> or <color=red>, <link="id"> and the
+/// anchor <a href="address">, a link to the address, each up to its closing tag or the end of the text, and
+/// <quad size=20 width=1 />, which keeps an area of that height and that proportion free; a length may end in a
+/// percent sign, which changes nothing. Whatever else stands in angle brackets is text.
 struct RichText {
     /// What stands in the plain text for a quad.
     static constexpr char16_t kQuad = u'\uFFFC';

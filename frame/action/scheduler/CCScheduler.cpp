@@ -147,6 +147,9 @@ void CCScheduler::RunGuarded(ICCSelectorProtocol& work, float dt) {
     } catch (const std::exception& error) {
         // One look at the listeners, which another thread may be changing.
         if (!OnUnhandledException(error)) throw;
+    } catch (...) {
+        // The listeners take a standard exception, so anything else reaches them under a name of its own.
+        if (!OnUnhandledException(Exception("Unknown exception"))) throw;
     }
 }
 

@@ -14,6 +14,9 @@ void SafeAreaRootAdapter::SetupRootScale(SafeArea safeArea) {
     const auto rect = GetRectTransform();
     RectTransformExtensions::SetAnchor(rect, AnchorPresets::StretchAll);
     if (fullScreenAdapterType == SpecialScreenType::ReservedNotch) return SetRootOffset();
+    // The insets lie at the left and right of a landscape screen, at the top and bottom of a portrait one.
+    const engine::Screen& screen = engine::Screen::Get();
+    if (screen.Height() > screen.Width()) return rect->SetOffsets({0, safeArea.rightBottom}, {0, -safeArea.leftTop});
     rect->SetOffsets({safeArea.leftTop, 0}, {-safeArea.rightBottom, 0});
 }
 

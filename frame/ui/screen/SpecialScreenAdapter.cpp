@@ -3,6 +3,9 @@
 #include "debug/menu/DebugCanvas.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/controls/Toggle.h"
 #include "frame/core/env/StorageController.h"
 #include "frame/core/model/InstanceManager.h"
@@ -23,9 +26,27 @@ SafeArea MeasureSafeArea() {
     const engine::Screen& screen = engine::Screen::Get();
     const engine::Rect area = screen.SafeArea();
     const int notch = InstanceManager::GetController<StorageController>()->getInt(StorageModel::KEY_NOTCH_HEIGHT);
-    const float left = notch > 0 ? static_cast<float>(notch) : area.x;
-    const float inset = std::max(left, screen.Size().x - area.x - area.width);
+    // A notch lies along a short edge: at the left or right of a landscape screen, at the top or bottom of a
+    // portrait one.
+    const bool portrait = screen.Height() > screen.Width();
+    const float first = portrait ? screen.Size().y - area.y - area.height : area.x;
+    const float second = portrait ? area.y : screen.Size().x - area.x - area.width;
+    const float inset = std::max(notch > 0 ? static_cast<float>(notch) : first, second);
     return {inset, inset};
+}
+
+/// How far the shown mask of a notch reaches into the screen from its edge, in pixels; none when no mask shows.
+std::optional<float> MaskDepth(const engine::Transform& masks) {
+    for (const Ref<engine::Transform>& mask : masks.Children()) {
+        const Ref<engine::RectTransform> rect = mask->GetGameObject()->GetComponent<engine::RectTransform>();
+        if (!rect || !mask->GetGameObject()->ActiveInHierarchy()) continue;
+        const Ref<engine::Canvas> canvas = mask->GetGameObject()->GetComponentInParent<engine::Canvas>();
+        const Ref<engine::Camera> camera = canvas && !canvas->IsOverlay() ? canvas->WorldCamera() : nullptr;
+        const auto corners = rect->WorldCorners();
+        return std::abs(engine::RectTransformUtility::WorldToScreenPoint(camera, corners[1]).y -
+                        engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]).y);
+    }
+    return std::nullopt;
 }
 
 /// The debug menu's toggles that try the layout of a notched screen, added each time the menu opens.
@@ -77,15 +98,23 @@ void SpecialScreenAdapter::SetScreenType(SpecialScreenType type) {
 }
 
 void SpecialScreenAdapter::SetScreenTypeByDebugCanvas(const Ref<engine::Component>& canvas, SpecialScreenType type) {
+    simulatedSafeArea.reset();
     if (const auto masks = canvas->GetTransform()->Find(node_screen_masks)) {
         for (const auto& mask : std::vector(masks->Children())) {
             mask->GetGameObject()->SetActive(mask->Name() == ToText(type));
+        }
+        // The screen being tried has the notch that its mask draws, as a device with one would report it.
+        if (const std::optional<float> depth = MaskDepth(*masks)) {
+            const SafeArea device = GetScreenSafeArea();
+            const float inset = std::max({*depth, device.leftTop, device.rightBottom});
+            simulatedSafeArea = SafeArea{inset, inset};
         }
     }
     SetScreenType(type);
 }
 
 SafeArea SpecialScreenAdapter::GetScreenSafeArea() {
+    if (simulatedSafeArea) return *simulatedSafeArea;
     if (!initSafeArea) screenSafeArea = MeasureSafeArea();
     initSafeArea = true;
     return screenSafeArea;

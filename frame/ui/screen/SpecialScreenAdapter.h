@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/scene/GameObject.h"
 
@@ -39,9 +40,12 @@ public:
     static SpecialScreenType GetScreenTypeFromSystem();
     /// A new type is applied by every adapter on an active object.
     static void SetScreenType(SpecialScreenType type);
-    /// Also shows the type's mask, among those below the debug menu's "screen_masks".
+    /// Also shows the type's mask, among those below the debug menu's "screen_masks", and until the type is switched
+    /// again the screen has the notch that the mask draws, unless its own is deeper.
     static void SetScreenTypeByDebugCanvas(const Ref<engine::Component>& canvas, SpecialScreenType type);
-    /// The larger of the two horizontal insets, for both edges. Measured once.
+    /// The larger of the two insets along the edges that a notch may lie on, for both edges: left and right on a
+    /// landscape screen, top and bottom on a portrait one. Measured once; a notch tried from the debug menu
+    /// overrides it.
     static SafeArea GetScreenSafeArea();
 
     /// The insets of known screens, for game code; the adapters do not consult them.
@@ -65,6 +69,7 @@ protected:
 
 private:
     static inline SafeArea screenSafeArea;
+    static inline std::optional<SafeArea> simulatedSafeArea;
     static inline bool initSafeArea = false;
     static inline SpecialScreenType _screenType = SpecialScreenType::Unknow;
 };

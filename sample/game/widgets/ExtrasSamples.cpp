@@ -20,6 +20,8 @@ void ExtrasSamples::Describe(qz::TypeBuilder<ExtrasSamples>& type) {
     type.Field("fadeout", &ExtrasSamples::fadeout);
     type.Field("heard", &ExtrasSamples::heard);
     type.Field("noBlockHeard", &ExtrasSamples::noBlockHeard);
+    type.Field("view", &ExtrasSamples::view);
+    type.Field("camera", &ExtrasSamples::camera);
 }
 
 void ExtrasSamples::Hear(std::string what) {
@@ -28,6 +30,7 @@ void ExtrasSamples::Hear(std::string what) {
 
 void ExtrasSamples::Start() {
     QZBehaviour::Start();
+    PlaceCamera(camera, view);
     if (sprite) {
         sprite->Load(kSpritePath, {this, [this] {
                                        if (!sprite->IsLoadedSuccess()) Hear("The sprite did not load");

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "engine/ui/text/Text.h"
 #include "frame/core/component/QZBehaviour.h"
+#include "sample/game/widgets/SampleCells.h"
 #include "widgets/image/UIImageBase.h"
 #include "widgets/image/anim/RenderFadeout.h"
 #include "widgets/input/buttons/ButtonAids.h"
@@ -37,11 +39,15 @@ public:
     qz::Ref<qz::RenderFadeout> fadeout;
     qz::Ref<qz::engine::Text> heard;
     qz::Ref<qz::engine::Text> noBlockHeard;
+    /// Where the small 3D view of `camera` shows.
+    qz::Ref<qz::engine::RectTransform> view;
+    qz::Ref<qz::engine::Camera> camera;
 
     void Hear(std::string what);
 
 protected:
     void Start() override;
+    void LateUpdate() override { PlaceCamera(camera, view); }
 
 private:
     int noBlockClicks = 0;

@@ -4,11 +4,16 @@
 #include "engine/ui/text/Text.h"
 #include "runtime/text/Format.h"
 #include "sample/game/widgets/ListsSamples.h"
+#include "widgets/layout/ui3d/UIProjection.h"
 #include "widgets/lists/ListItemBehaviour.h"
 
 namespace game {
 
 using qz::Ref;
+
+void PlaceCamera(const qz::Ref<qz::engine::Camera>& camera, const qz::Ref<qz::engine::RectTransform>& view) {
+    if (camera && view) camera->rect = qz::UIRectUtils::RectTransformToViewportSpace(view);
+}
 
 void OnClick(const Ref<qz::engine::GameObject>& object, qz::Action action) {
     if (!object) return;

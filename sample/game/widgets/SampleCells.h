@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "widgets/lists/InfiniteList.h"
 #include "widgets/lists/UnlimitedList.h"
 
@@ -25,6 +26,9 @@ class SampleRow : public qz::UnlimitedItem {
 public:
     void Init(int index, const qz::Value& itemData, const qz::Ref<qz::UnlimitedList>& list) override;
 };
+
+/// Gives the camera the part of the screen that the rectangle of the layout covers, if both are there.
+void PlaceCamera(const qz::Ref<qz::engine::Camera>& camera, const qz::Ref<qz::engine::RectTransform>& view);
 
 /// Adds the action to the clicks of the object's button, if it has an object and a button.
 void OnClick(const qz::Ref<qz::engine::GameObject>& object, qz::Action action);

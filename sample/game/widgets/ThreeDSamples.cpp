@@ -17,15 +17,26 @@ void ThreeDSamples::Describe(qz::TypeBuilder<ThreeDSamples>& type) {
     type.Field("liftButton", &ThreeDSamples::liftButton);
     type.Field("swapButton", &ThreeDSamples::swapButton);
     type.Field("said", &ThreeDSamples::said);
+    type.Field("view", &ThreeDSamples::view);
 }
 
 void ThreeDSamples::Start() {
     QZBehaviour::Start();
     // At the root its canvas draws through its own camera, at its place in the world rather than on the screen.
     if (world) world->SetParent(nullptr, false);
+    if (world) camera = world->GetGameObject()->GetComponentInChildren<qz::engine::Camera>();
+    PlaceView();
     Show(0);
     OnClick(liftButton, {this, [this] { Lift(); }});
     OnClick(swapButton, {this, [this] { Show(shown + 1); }});
+}
+
+void ThreeDSamples::LateUpdate() {
+    PlaceView();
+}
+
+void ThreeDSamples::PlaceView() {
+    PlaceCamera(camera, view);
 }
 
 void ThreeDSamples::OnDestroy() {

@@ -58,7 +58,24 @@ void WidgetsView::Place(int index, const Ref<GameObject>& screenTemplate) {
     const std::string driver = "Game.Hotfix." + std::string(kWidgetScreens[index].label) + "Samples";
     if (const qz::Type* type = qz::Type::Find(driver); type && !screen->GetComponent(*type))
         screen->AddComponent(*type);
+    fittedTo = {};
+    Fit();
     settled = true;
+}
+
+void WidgetsView::Fit() {
+    const qz::Ref<qz::engine::RectTransform> rect =
+        screen ? screen->GetComponent<qz::engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    const qz::engine::Vector2 room = screenArea->GetRect().Size();
+    if (room == fittedTo || room.y <= 0) return;
+    fittedTo = room;
+    // Stretched over the area at 1 / scale of its size, then scaled down into it.
+    const float scale = std::min(room.y / kScreenHeight, 1.f);
+    const qz::engine::Vector2 grown = room * (1 / scale - 1) * 0.5f;
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsets(-grown, grown);
+    rect->SetLocalScale({scale, scale, 1});
 }
 
 }  // namespace game

@@ -46,10 +46,17 @@ public:
     /// Whether the selected screen shows, or has failed to load.
     bool IsScreenSettled() const { return settled; }
 
+    /// The height that the screens are laid out for: what the stage leaves below its bar on a 16:9 screen without a
+    /// notch. A shorter area shows the screen scaled down to fit.
+    static constexpr float kScreenHeight = 1180;
+
 protected:
     void Start() override;
+    void LateUpdate() override { Fit(); }
 
 private:
+    /// Scales the screen down to the area's height when the area is shorter than the screens' own, keeping its width.
+    void Fit();
     void OnBack();
     void OnSelect(qz::TabMenu& menu, const qz::Ref<qz::MenuItem>& current, const qz::Ref<qz::MenuItem>& previous);
     void ShowScreen(int index);
@@ -64,6 +71,8 @@ private:
     /// The screen asked for last; a template that arrives for another is not shown.
     int wanted = -1;
     bool settled = false;
+    /// The area's size when the screen was last fitted to it.
+    qz::engine::Vector2 fittedTo{0};
 };
 
 }  // namespace game

@@ -37,9 +37,18 @@ protected:
 };
 
 TEST_F(RealWindow, ReportsMouseWheelKeysAndTextInScreenTerms) {
+    // On a phone the left button is a finger; elsewhere it is the mouse's.
     display.Click(30, 20);
-    EXPECT_EQ(Await(Kind::MouseDown).position, Vector2(30, 20));
+    const InputEvent down = Await(Kind::TouchDown);
+    EXPECT_EQ(down.position, Vector2(30, 20));
+    EXPECT_EQ(down.finger, Window::kMouseFinger);
+    EXPECT_EQ(Await(Kind::TouchUp).finger, Window::kMouseFinger);
+    Application::Get().platform = Platform::Linux;
+    display.Click(40, 30);
+    EXPECT_EQ(Await(Kind::MouseDown).position, Vector2(40, 30));
     EXPECT_EQ(Await(Kind::MouseUp).button, 0);
+    EXPECT_TRUE(std::ranges::none_of(events, [](const InputEvent& e) { return e.kind == Kind::TouchDown; }));
+    Application::Get().platform = Platform::Android;
     display.Do("click 3 click 4");
     EXPECT_EQ(Await(Kind::MouseDown).button, 1);
     EXPECT_EQ(Await(Kind::Wheel).scroll, Vector2(0, 1));

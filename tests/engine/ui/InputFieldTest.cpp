@@ -1,3 +1,5 @@
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasRenderer.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
@@ -136,6 +138,53 @@ TEST_F(InputFields, PutTheCaretWhereTheyAreTappedAndDrawIt) {
     EXPECT_EQ(field->SelectionFocusPosition(), 6);
 }
 
+TEST_F(InputFields, ShowTheStretchOfALongTextAroundTheCaret) {
+    field->TextComponent()->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    user.Tap(field);
+    std::string typed;
+    for (int i = 0; i < 40; ++i) typed += i % 10 == 9 ? ' ' : static_cast<char>('a' + i % 10);
+    user.TypeText(typed);
+    const auto label = field->TextComponent();
+    const auto inkInside = [&] {
+        Canvas::ForceUpdateCanvases();
+        const float right = label->GetRect().Max().x + 2;
+        for (const Vertex& vertex : label->GetCanvasRenderer()->Vertices()) {
+            if (vertex.position.x > right || vertex.position.x < label->GetRect().x - 2) return false;
+        }
+        return true;
+    };
+    // The end of the text shows, with the caret after it at the right edge.
+    EXPECT_EQ(field->GetText(), typed);
+    EXPECT_GT(field->DrawStart(), 0);
+    EXPECT_EQ(field->DrawEnd(), 40);
+    EXPECT_EQ(label->GetText(), typed.substr(field->DrawStart()));
+    EXPECT_TRUE(inkInside());
+    EXPECT_LE(field->CaretLocation(40).x, label->GetRect().Max().x + 0.5f);
+
+    // Home brings the start back into view; the caret stands at the left edge.
+    user.HitKey(KeyCode::Home);
+    EXPECT_EQ(field->DrawStart(), 0);
+    EXPECT_LT(field->DrawEnd(), 40);
+    EXPECT_EQ(label->GetText(), typed.substr(0, field->DrawEnd()));
+    EXPECT_TRUE(inkInside());
+    // A tap picks the unit under it in the stretch that shows.
+    user.HitKey(KeyCode::End);
+    const int start = field->DrawStart();
+    const Vector2 at = RectTransformUtility::WorldToScreenPoint(
+        nullptr, label->GetTransform()->TransformPoint({field->CaretLocation(start + 3), 0}));
+    user.Tap({at.x + 1, 260});
+    EXPECT_EQ(field->CaretPosition(), start + 3);
+
+    // Erased until it fits, the whole text shows again.
+    for (int i = 0; i < 40; ++i) user.HitKey(KeyCode::Backspace);
+    user.HitKey(KeyCode::End);
+    for (int i = 0; i < 40; ++i) user.HitKey(KeyCode::Backspace);
+    EXPECT_EQ(field->GetText(), "");
+    user.TypeText("short");
+    EXPECT_EQ(field->DrawStart(), 0);
+    EXPECT_EQ(label->GetText(), "short");
+}
+
 /// A dropdown of three colours at (20, 180) whose list opens below it.
 class Dropdowns : public InputFields {
 protected:
@@ -195,6 +244,30 @@ TEST_F(Dropdowns, OpenTheirListAndChooseAnItem) {
     user.HitKey(KeyCode::Escape);
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(Dropdowns, OpenUpwardsWhereTheListHasNoRoomBelow) {
+    const auto bottomOf = [&] {
+        const auto corners = dropdown->GetTransform()->Find("Dropdown List")->AsRect()->WorldCorners();
+        return std::pair{corners[0].y, corners[2].y};
+    };
+    // 180 above the bottom, the list of 120 fits below.
+    user.Tap(dropdown);
+    EXPECT_EQ(bottomOf(), (std::pair{60.f, 180.f}));
+    user.HitKey(KeyCode::Escape);
+    // 40 above it, it opens above the dropdown instead; its items still choose.
+    dropdown->GetRectTransform()->SetAnchoredPosition({20, 40});
+    user.Tap(dropdown);
+    EXPECT_EQ(bottomOf(), (std::pair{80.f, 200.f}));
+    const Ref<Transform> list = dropdown->GetTransform()->Find("Dropdown List");
+    user.Tap(list->GetChild(1)->GetGameObject());
+    EXPECT_EQ(Heard(), "#0");
+    // With no more room above than below, it stays below.
+    Screen::Get().SetResolution(400, 150);
+    dropdown->GetRectTransform()->SetAnchoredPosition({20, 60});
+    Step();
+    user.Tap(dropdown);
+    EXPECT_EQ(bottomOf(), (std::pair{-60.f, 60.f}));
 }
 
 }  // namespace

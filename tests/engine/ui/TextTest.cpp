@@ -86,7 +86,8 @@ TEST_F(Texts, TagsSetColourSizeAndWeightAndKeepRoomForAQuad) {
 TEST_F(Texts, ARichTextReportsTheLinkUnderAPoint) {
     const auto rich = AddAt<RichTextLabel>(canvas, {0, 0, 200, 200});
     rich->SetFontSize(20);
-    const std::string written = R"(go <link="Shop">shop now</link> or <link=bag>BAG</link><quad size=30% />)";
+    const std::string written =
+        R"(go <link="Shop">shop now</link> or <link=bag>BAG</link><quad size=30% /> <a href="News">News</a> <a>x</a>)";
     rich->SetText(written);
     Canvas::ForceUpdateCanvases();
     const TextGenerator& generator = rich->CachedTextGenerator();
@@ -107,6 +108,12 @@ TEST_F(Texts, ARichTextReportsTheLinkUnderAPoint) {
     EXPECT_EQ(rich->LinkAt(middleOf(bag + 1), nullptr), "bag");
     EXPECT_EQ(rich->LinkAt(middleOf(go), nullptr), std::nullopt);
     EXPECT_EQ(rich->LinkAt(middleOf(bag) - Vector2(0, 60), nullptr), std::nullopt);
+    // An anchor is a link to its address, its tags drawn as none; one without an address is text.
+    const int news = static_cast<int>(written.find("News<"));
+    EXPECT_EQ(rich->LinkAt(middleOf(news + 1), nullptr), "News");
+    EXPECT_EQ(generator.Characters()[written.find("<a href")].charWidth, 0);
+    EXPECT_EQ(generator.Characters()[written.find("</a> <a>")].charWidth, 0);
+    EXPECT_GT(generator.Characters()[written.find("<a>")].charWidth, 0);
     // The tags take no room, and the quad's size reads as the plain number.
     const int tag = static_cast<int>(written.find("<link=bag"));
     EXPECT_EQ(generator.Characters()[tag].charWidth, 0);

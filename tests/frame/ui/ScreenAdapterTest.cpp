@@ -23,6 +23,8 @@ protected:
 };
 
 TEST_F(ScreenAdapter, InsetsAreSymmetricAndMeasuredOnce) {
+    // A landscape screen, with its notch at the left.
+    screen.SetResolution(1280, 720);
     screen.insets.left = 80;
     const auto inset = Make(R"("RectTransform": {}, "SafeAreaRootAdapter": {"fullScreenAdapterType": "Normal"})");
     EXPECT_EQ(inset->OffsetMin(), Vector2(80, 0));
@@ -34,6 +36,15 @@ TEST_F(ScreenAdapter, InsetsAreSymmetricAndMeasuredOnce) {
     EXPECT_EQ(SpecialScreenAdapter::GetScreenSafeArea().ToString(), "[SafeArea] leftTop 80, rightBottom 80");
     const auto alone = Make(R"("RectTransform": {}, "SafeAreaRootAdapter": {"fullScreenAdapterType": "NotAdapter"})");
     EXPECT_EQ(alone->GetRect().Size(), Vector2(100));
+}
+
+TEST_F(ScreenAdapter, APortraitScreenIsInsetAtTheTopAndTheBottom) {
+    screen.insets = {.left = 30, .bottom = 34, .right = 0, .top = 44};
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenSafeArea(), (SafeArea{44, 44}));
+    const auto inset = Make(R"("RectTransform": {}, "SafeAreaRootAdapter": {"fullScreenAdapterType": "Normal"})");
+    EXPECT_EQ(inset->OffsetMin(), Vector2(0, 44));
+    EXPECT_EQ(inset->OffsetMax(), Vector2(0, -44));
+    EXPECT_EQ(inset->GetRect().Size(), Vector2(720, 1280 - 88));
 }
 
 TEST_F(ScreenAdapter, StoredNotchHeightAndDeviceModelCount) {
@@ -71,7 +82,7 @@ TEST_F(ScreenAdapter, BackgroundsScaleWithTheScreensShape) {
 }
 
 TEST_F(ScreenAdapter, AdaptingAgainAddsTheInsetsOnlyOnce) {
-    screen.insets.left = 60;
+    screen.insets.top = 60;
     const auto tiled = Make(R"("RectTransform": {"sizeDelta": [0, 0]},
                                "ScreenBgScaler": {"adapteType": "Tile", "fullScreenAdapterUpdate": "OnEnable"})");
     const auto raised = Make(R"("RectTransform": {"anchoredPosition": [0, 5]},
@@ -91,6 +102,23 @@ TEST_F(ScreenAdapter, AdaptingAgainAddsTheInsetsOnlyOnce) {
     EXPECT_EQ(tiled->GetRect().height, 1400);
     EXPECT_FALSE(menu->Find("screen_masks/iPhone_X")->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(menu->Find("screen_masks/iPhone_XS_MAX")->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(ScreenAdapter, ANotchTriedFromTheMenuInsetsAsDeepAsItsMask) {
+    const auto menu = Make(R"("RectTransform": {}, "children": {"screen_masks": {"children": {
+                              "iPhone_X": {"active": false, "RectTransform": {"sizeDelta": [300, 44]}},
+                              "iPhone_XS_MAX": {"active": false, "RectTransform": {"sizeDelta": [340, 48]}}}}})");
+    const auto root = Make(R"("RectTransform": {}, "SafeAreaRootAdapter": {"fullScreenAdapterType": "Normal"})");
+    EXPECT_EQ(root->GetRect().height, 1280);
+    SpecialScreenAdapter::SetScreenTypeByDebugCanvas(menu, SpecialScreenType::iPhone_XS_MAX);
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenSafeArea(), (SafeArea{48, 48}));
+    EXPECT_EQ(root->GetRect().height, 1280 - 96);
+    SpecialScreenAdapter::SetScreenTypeByDebugCanvas(menu, SpecialScreenType::iPhone_X);
+    EXPECT_EQ(root->GetRect().height, 1280 - 88);
+    // Back to the device's own, which has none.
+    SpecialScreenAdapter::SetScreenTypeByDebugCanvas(menu, SpecialScreenType::Normal);
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenSafeArea(), SafeArea());
+    EXPECT_EQ(root->GetRect().height, 1280);
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ constexpr const char* kBackdrop = "#1B2A4A";
 constexpr const char* kEdge = "#3D5A99";
 constexpr const char* kBar = "#F29F05";
 
-/// The sample's layout screen, on a screen of the given size, with a notch of `notch` pixels at the left.
+/// The sample's layout screen, on a screen of the given size, with a notch of `notch` pixels at the top.
 class LayoutScreen : public EngineTest {
 protected:
     void Open(int width, int height, float notch = 0) {
         Screen::Get().SetResolution(width, height);
-        Screen::Get().insets.left = notch;
+        Screen::Get().insets.top = notch;
         screen = MakeObject(ReadTextFile(std::string(QZ_SOURCE_DIR) +
                                          "/sample/content/Assets/Game/UI/Widgets/LayoutScreen.template.json"));
         Step();
@@ -44,8 +44,9 @@ protected:
     };
 
     Placement Measure() const {
-        return {Rect("TopBar")->AnchoredPosition().y, Rect("LeftButton")->LocalPosition(),
-                Rect("RightButton")->LocalPosition(), Rect("Card")->LocalScale().x, Rect("Backdrop")->GetRect().width};
+        return {Rect("TopBar")->AnchoredPosition().y, Rect("Corners/LeftButton")->LocalPosition(),
+                Rect("Corners/RightButton")->LocalPosition(), Rect("Card")->LocalScale().x,
+                Rect("Backdrop")->GetRect().width};
     }
 
     void ExpectPlaced(const Placement& expected) const {
@@ -79,52 +80,54 @@ protected:
     Ref<GameObject> screen;
 };
 
-TEST_F(LayoutScreen, At16By9TheScreenIsAsAuthored) {
-    Open(960, 540);
-    const Placement authored{0, {-760, -440, 0}, {760, -440, 0}, 1, 1920};
+TEST_F(LayoutScreen, At9By16TheScreenIsAsAuthored) {
+    Open(720, 1280);
+    // Narrower than 4:3, so the boxes take the 4:3 preset.
+    const Placement authored{0, {-220, 70, 0}, {220, 70, 0}, 1, 720};
     ExpectPlaced(authored);
     // The fan of chips: the middle one straight up the radius, the first turned 24 degrees to the left of it.
-    EXPECT_THAT(Rect("Chips/Chip2")->LocalPosition(), IsNear(Vector3(0, 480, 0)));
+    EXPECT_THAT(Rect("Chips/Chip2")->LocalPosition(), IsNear(Vector3(0, 320, 0)));
     EXPECT_THAT(Rect("Chips/Chip0")->LocalPosition(),
-                IsNear(480.f * Vector3(-std::sin(glm::radians(24.f)), std::cos(glm::radians(24.f)), 0)));
+                IsNear(320.f * Vector3(-std::sin(glm::radians(24.f)), std::cos(glm::radians(24.f)), 0)));
 
-    const auto picture = Shot("layout-16x9.png");
-    EXPECT_THAT(picture->GetPixel(100, 535), IsColor(kBar));
-    EXPECT_THAT(picture->GetPixel(10, 270), IsColor(kEdge));
-    EXPECT_THAT(picture->GetPixel(950, 270), IsColor(kEdge));
-    // The left button: centre (-760, -440) of the canvas, at half scale.
-    EXPECT_THAT(picture->GetPixel(480 - 380, 270 - 220), IsColor("#2A9D8F"));
+    const auto picture = Shot("layout-9x16.png");
+    EXPECT_THAT(picture->GetPixel(100, 1275), IsColor(kBar));
+    EXPECT_THAT(picture->GetPixel(10, 640), IsColor(kEdge));
+    EXPECT_THAT(picture->GetPixel(710, 640), IsColor(kEdge));
+    // The left box: 220 left of the middle and 70 above the bottom, one pixel a unit.
+    EXPECT_THAT(picture->GetPixel(360 - 220, 70), IsColor("#2A9D8F"));
     ExpectStaysPut(authored);
 }
 
-TEST_F(LayoutScreen, At19Point5By9TheBarClearsTheNotchOnce) {
-    Open(1170, 540, 44);
-    // Wider than 2:1, so the buttons take the 2:1 preset; the card and the backdrop are as authored.
-    const Placement notched{-44, {-760, -380, 0}, {760, -380, 0}, 1, 1920};
+TEST_F(LayoutScreen, At9By20TheBarClearsTheNotchOnceAndTheCardGrows) {
+    Open(1080, 2400, 66);
+    // The canvas keeps its 720 units of width, so it is 1600 high: the card grows by 1600 / 1280 and the backdrop
+    // widens by as much, its edges beyond the sides.
+    const Placement notched{-66, {-220, 70, 0}, {220, 70, 0}, 1.25f, 900};
     ExpectPlaced(notched);
 
-    const auto picture = Shot("layout-19.5x9-notch.png");
-    const float scale = 1170.f / 1920;
-    // The bar starts 44 units below the top: the backdrop shows above it.
-    EXPECT_THAT(picture->GetPixel(585, 539), IsColor(kBackdrop));
-    EXPECT_THAT(picture->GetPixel(100, 540 - static_cast<int>((44 + 60) * scale)), IsColor(kBar));
-    EXPECT_THAT(picture->GetPixel(585 - static_cast<int>(760 * scale), 270 - static_cast<int>(380 * scale)),
+    const auto picture = Shot("layout-9x20-notch.png");
+    constexpr float kScale = 1.5f;
+    // The bar starts 66 units below the top: the backdrop shows above it.
+    EXPECT_THAT(picture->GetPixel(540, 2395), IsColor(kBackdrop));
+    EXPECT_THAT(picture->GetPixel(100, 2400 - static_cast<int>((66 + 45) * kScale)), IsColor(kBar));
+    EXPECT_THAT(picture->GetPixel(5, 1200), IsColor(kBackdrop));
+    EXPECT_THAT(picture->GetPixel(1075, 1200), IsColor(kBackdrop));
+    // The card, 560 wide grown to 700, centred 120 above the middle: its left edge lies near x = 540 - 525.
+    EXPECT_THAT(picture->GetPixel(540 - 515, 1200 + static_cast<int>(120 * kScale)), IsColor("#F2F4FF"));
+    EXPECT_THAT(picture->GetPixel(540 - static_cast<int>(220 * kScale), static_cast<int>(70 * kScale)),
                 IsColor("#2A9D8F"));
     ExpectStaysPut(notched);
 }
 
-TEST_F(LayoutScreen, At4By3TheBackdropKeepsItsShapeAndTheCardGrows) {
-    Open(720, 540);
-    const Placement tall{0, {-760, -620, 0}, {760, -620, 0}, 4.f / 3, 2560};
-    ExpectPlaced(tall);
-
-    const auto picture = Shot("layout-4x3.png");
-    // The backdrop's edges now lie outside the screen.
-    EXPECT_THAT(picture->GetPixel(5, 270), IsColor(kBackdrop));
-    EXPECT_THAT(picture->GetPixel(715, 270), IsColor(kBackdrop));
-    // The card, 880 wide grown by 4/3, at 0.375 pixels per unit: its left edge lies near x = 360 - 220.
-    EXPECT_THAT(picture->GetPixel(360 - 210, 270 + 22), IsColor("#F2F4FF"));
-    ExpectStaysPut(tall);
+TEST_F(LayoutScreen, At3By4NothingGrows) {
+    Open(960, 1280);
+    // As wide as the reference or wider: neither scaler does anything.
+    const Placement wide{0, {-220, 70, 0}, {220, 70, 0}, 1, 720};
+    ExpectPlaced(wide);
+    const auto picture = Shot("layout-3x4.png");
+    EXPECT_THAT(picture->GetPixel(480 - static_cast<int>(220 * 960.f / 720), 90), IsColor("#2A9D8F"));
+    ExpectStaysPut(wide);
 }
 
 }  // namespace

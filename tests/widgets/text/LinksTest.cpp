@@ -157,9 +157,11 @@ TEST_F(Links, AnchorsAndRichTextLinksReportTheClickedOne) {
     user.Tap(MiddleOf(anchors, written, "BBBB", 2));
     EXPECT_THAT(heard, ElementsAre("first", "second"));
     EXPECT_EQ(HyperlinkHandler::GetCharacterIndexAtPosition({-1000, -1000}, *anchors), -1);
+    // The anchors' tags are drawn as none: the first letter drawn is the one after the first tag.
+    const int first = static_cast<int>(written.find("AAAA"));
     EXPECT_EQ(HyperlinkHandler::GetCharacterIndexAtPosition(
-                  anchors->GetCanvasRenderer()->Vertices()[4 * 3 + 2].position, *anchors),
-              3);
+                  anchors->GetCanvasRenderer()->Vertices()[4 * (first + 1) + 2].position, *anchors),
+              first + 1);
 
     heard.clear();
     const std::string rich = R"(Visit the <link="forum">forum</link> or the <link=shop>shop</link>)";

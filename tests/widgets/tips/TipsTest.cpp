@@ -169,11 +169,16 @@ TEST_F(Tips, ImageTipSitsBesideThePointAtTheSpritesSize) {
     image->HideTooltip();
     EXPECT_FALSE(image->GetGameObject()->ActiveSelf());
 
-    // An overlay canvas lies in screen pixels, and has no camera.
+    // An overlay canvas lies in screen pixels, and has no camera, even when one is set on it.
     const auto overlay = MakeObject(R"({"Canvas": {}})");
     const auto flat = ImageTips::CreateImageTips(overlay->GetTransform());
     flat->SetTooltip(sprite, {370, 660, 0}, TipsAnchor::Center, 0, 0);
     EXPECT_THAT(Vector2(flat->GetTransform()->LocalPosition()), test::IsNear(Vector2(10, 20)));
+    const auto cameraSet = MakeObject(R"({"children": {"Eye": {"Camera": {"orthographic": true}},
+        "Overlay": {"Canvas": {"renderMode": "ScreenSpaceOverlay", "worldCamera": "../Eye"}}}})");
+    const auto overlaid = ImageTips::CreateImageTips(cameraSet->GetTransform()->Find("Overlay"));
+    overlaid->SetTooltip(sprite, {370, 660, 0}, TipsAnchor::Center, 0, 0);
+    EXPECT_THAT(Vector2(overlaid->GetTransform()->LocalPosition()), test::IsNear(Vector2(10, 20)));
 
     // So does a world-space canvas without a camera of its own, whatever the main camera sees.
     MakeObject(R"({"tag": "MainCamera", "Camera": {}})");

@@ -169,6 +169,10 @@ TEST_F(Scheduler, AFailingUpdateEndsThePassUnlessSomeoneListens) {
     EXPECT_EQ(trace, "a");
     scheduler->OnUnhandledException += [&](const std::exception& error) { trace += error.what(); };
     EXPECT_EQ(Pass(), "abrokenb");
+
+    // Whatever was thrown.
+    AddUpdate(1, 'c', [] { throw 7; });
+    EXPECT_EQ(Pass(), "abrokenbcUnknown exception");
 }
 
 TEST_F(Scheduler, ExceptionListenersComeAndGoOnAnyThread) {

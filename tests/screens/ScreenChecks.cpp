@@ -1,0 +1,507 @@
+#include "tests/screens/ScreenChecks.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "debug/menu/DebugCanvas.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasRenderer.h"
+#include "engine/ui/canvas/Mask.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/graphics/Shadow.h"
+#include "engine/ui/text/Text.h"
+#include "frame/ui/screen/SpecialScreenAdapter.h"
+#include "runtime/text/Format.h"
+#include "runtime/text/Text.h"
+
+namespace qz::test {
+namespace {
+
+using namespace engine;
+
+/// Less than this many pixels of two areas in common is no overlap: neighbours may share an edge.
+constexpr float kSlack = 2;
+/// Below this contrast between a letter and what lies behind it, a text is hard to read (dark red on slate is 1.4,
+/// white on a strong orange 2.2).
+constexpr float kLeastContrast = 2;
+
+std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
+    const Vector2 low = glm::max(a.Min(), b.Min());
+    const Vector2 high = glm::min(a.Max(), b.Max());
+    if (high.x - low.x <= 0 || high.y - low.y <= 0) return std::nullopt;
+    return Rect::FromMinMax(low, high);
+}
+
+float Area(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+/// Whether b lies inside a, give or take the two pixels by which a letter may stand out of its box.
+bool Inside(const Rect& a, const Rect& b) {
+    return b.x >= a.x - 2 && b.y >= a.y - 2 && b.Max().x <= a.Max().x + 2 && b.Max().y <= a.Max().y + 2;
+}
+
+std::string PathOf(const Transform& object) {
+    std::string path = object.Name();
+    for (const Transform* at = object.Parent().Get(); at; at = at->Parent().Get()) path = at->Name() + "/" + path;
+    return path;
+}
+
+/// The sibling indices from the root down to the object, whose order is the order in which a canvas draws.
+std::vector<int> PlaceOf(const Transform& object) {
+    std::vector<int> place;
+    for (const Transform* at = &object; at; at = at->Parent().Get()) place.push_back(at->SiblingIndex());
+    std::ranges::reverse(place);
+    return place;
+}
+
+bool Related(const Transform& a, const Transform& b) {
+    return &a == &b || a.IsChildOf(Ref<Transform>(&const_cast<Transform&>(b))) ||
+           b.IsChildOf(Ref<Transform>(&const_cast<Transform&>(a)));
+}
+
+/// The control that the object is part of, or none.
+const Selectable* ControlOf(const Transform& object) {
+    for (const Transform* at = &object; at; at = at->Parent().Get()) {
+        if (const Ref<Selectable> control = at->GetGameObject()->GetComponent<Selectable>()) return control.Get();
+    }
+    return nullptr;
+}
+
+/// Whether the author of a control put both where they are: parts of one control may overlap.
+bool SameControl(const Transform& a, const Transform& b) {
+    const Selectable* control = ControlOf(a);
+    return control && control == ControlOf(b);
+}
+
+Rect ScreenRect() {
+    const Screen& screen = Screen::Get();
+    return {0, 0, static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+}
+
+/// The camera that draws what the canvas holds; none for an overlay.
+Ref<Camera> CameraOf(Canvas& canvas) {
+    Canvas& root = *canvas.RootCanvas();
+    if (root.IsOverlay()) return nullptr;
+    return root.GetRenderMode() == RenderMode::WorldSpace ? root.EventCamera() : root.WorldCamera();
+}
+
+/// A rectangle of the object's space on the screen.
+Rect OnScreen(const Transform& space, const Ref<Camera>& camera, const Rect& local) {
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    for (const Vector2& corner :
+         {local.Min(), local.Max(), Vector2(local.x, local.Max().y), Vector2(local.Max().x, local.y)}) {
+        const Vector2 point =
+            RectTransformUtility::WorldToScreenPoint(camera, space.TransformPoint(Vector3(corner, 0)));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+/// Where the masks above the object let it show; the whole plane without any.
+Rect ShownPart(const Transform& object, Canvas& canvas, const Ref<Camera>& camera) {
+    constexpr float kFar = 1e6f;
+    Rect shown{-kFar, -kFar, 2 * kFar, 2 * kFar};
+    for (const Transform* at = object.Parent().Get(); at; at = at->Parent().Get()) {
+        for (const Ref<MaskBase>& mask : at->GetGameObject()->GetComponents<MaskBase>()) {
+            if (!mask->IsActiveAndEnabled()) continue;
+            const Rect area = OnScreen(*at, camera, at->GetGameObject()->GetComponent<RectTransform>()->GetRect());
+            shown = Intersection(shown, area).value_or(Rect{shown.x, shown.y, 0, 0});
+        }
+        if (at == canvas.RootCanvas()->GetTransform().Get()) break;
+    }
+    return shown;
+}
+
+/// The part of the graphic's own space that its mesh covers; none for an empty mesh.
+std::optional<Rect> InkOf(const Graphic& graphic) {
+    const Ref<CanvasRenderer> renderer = graphic.GetCanvasRenderer();
+    if (!renderer) return std::nullopt;
+    const std::span<const Vertex> vertices = renderer->Vertices();
+    const std::span<const std::uint32_t> indices = renderer->Indices();
+    std::optional<Rect> ink;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vector3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
+                      c = vertices[indices[i + 2]].position;
+        if (std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) < 0.01f) continue;
+        const Vector2 low = glm::min(glm::min(Vector2(a), Vector2(b)), Vector2(c));
+        const Vector2 high = glm::max(glm::max(Vector2(a), Vector2(b)), Vector2(c));
+        ink =
+            ink ? Rect::FromMinMax(glm::min(ink->Min(), low), glm::max(ink->Max(), high)) : Rect::FromMinMax(low, high);
+    }
+    return ink;
+}
+
+float Luminance(Color colour) {
+    const auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(colour.r) + 0.7152f * channel(colour.g) + 0.0722f * channel(colour.b);
+}
+
+float Contrast(Color a, Color b) {
+    const float x = Luminance(a) + 0.05f, y = Luminance(b) + 0.05f;
+    return std::max(x, y) / std::min(x, y);
+}
+
+/// A graphic as it is drawn now.
+struct Drawn {
+    Ref<Graphic> graphic;
+    Canvas* sorting = nullptr;
+    Ref<Camera> camera;
+    std::vector<int> place;
+    /// Its ink on the screen, cut to what its masks and its camera let show.
+    Rect shown;
+    float alpha = 0;
+};
+
+/// A text or a control that a player looks at or touches.
+struct Element {
+    std::string what;
+    Ref<Transform> object;
+    Canvas* sorting = nullptr;
+    Ref<Camera> camera;
+    std::vector<int> place;
+    Rect shown;
+    /// Inside the view of its camera when it draws into part of the screen, else on the screen.
+    Rect room;
+    bool isText = false;
+};
+
+class Inspection {
+public:
+    explicit Inspection(std::optional<Rect> notch) : notch_(notch) {
+        Collect();
+        CheckPlaces();
+        CheckOverlaps();
+        CheckCovers();
+        CheckTexts();
+        CheckControlsDrawn();
+        CheckBalance();
+    }
+
+    std::vector<std::string> faults;
+
+private:
+    void Collect() {
+        for (const Ref<Canvas>& canvas : GameObject::FindComponents<Canvas>()) {
+            if (!canvas->IsActiveAndEnabled()) continue;
+            const Ref<Camera> camera = CameraOf(*canvas);
+            for (Graphic* graphic : canvas->Graphics()) {
+                const std::optional<Rect> ink = InkOf(*graphic);
+                if (!ink) continue;
+                const Ref<Transform>& object = graphic->GetTransform();
+                const Rect whole = OnScreen(*object, camera, *ink);
+                const std::optional<Rect> shown = Intersection(whole, ShownPart(*object, *canvas, camera));
+                const float alpha = graphic->GetColor().a * graphic->GetCanvasRenderer()->Alpha();
+                drawnGraphics_.insert(graphic);
+                if (!shown || alpha < 0.05f) continue;
+                drawn_.push_back({graphic, &canvas->SortingCanvas(), camera, PlaceOf(*object), *shown, alpha});
+                if (const auto text = Cast<Text>(Ref<Graphic>(graphic)); text && Area(*shown) > 4) {
+                    elements_.push_back(Element{"text \"" + Shorten(text->GetText()) + "\" (" + PathOf(*object) + ")",
+                                                object, &canvas->SortingCanvas(), camera, PlaceOf(*object), *shown,
+                                                camera ? camera->PixelRect() : ScreenRect(), true});
+                }
+            }
+        }
+        for (const Ref<Selectable>& control : GameObject::FindComponents<Selectable>()) {
+            if (!control->IsActiveAndEnabled()) continue;
+            const Ref<Transform>& object = control->GetTransform();
+            // A control shows through a picture of its own or below it; one that draws nothing is a touch area.
+            const auto own = std::ranges::find_if(drawn_, [&](const Drawn& drawn) {
+                return !Cast<Text>(drawn.graphic) && drawn.graphic->GetTransform()->IsChildOf(object);
+            });
+            if (own == drawn_.end()) continue;
+            const Ref<Canvas> canvas = control->GetComponentInParent<Canvas>();
+            if (!canvas) continue;
+            const Rect whole = OnScreen(*object, own->camera, control->GetRectTransform()->GetRect());
+            const std::optional<Rect> shown = Intersection(whole, ShownPart(*object, *canvas, own->camera));
+            if (!shown || Area(*shown) < 4) continue;
+            elements_.push_back({"control " + PathOf(*object), object, own->sorting, own->camera, PlaceOf(*object),
+                                 *shown, own->camera ? own->camera->PixelRect() : ScreenRect(), false});
+        }
+    }
+
+    static std::string Shorten(std::string_view text) {
+        return Utf16Length(text) > 24 ? Utf16Substring(text, 0, 24) + "..." : std::string(text);
+    }
+
+    void CheckPlaces() {
+        for (const Element& element : elements_) {
+            if (!Inside(element.room, element.shown)) {
+                faults.push_back(Format("{0} is cut off: it lies at {1}, beyond {2}", element.what,
+                                        element.shown.ToString(), element.room.ToString()));
+            }
+            if (notch_ && Intersection(*notch_, element.shown) && !UnderMasks(*element.object)) {
+                faults.push_back(Format("{0} lies under the notch: {1}", element.what, element.shown.ToString()));
+            }
+        }
+    }
+
+    /// A text drawn over a control and inside it is its caption, wherever it stands in the hierarchy.
+    static bool IsCaption(const Element& text, const Element& control) {
+        return text.isText && !control.isText && text.place > control.place && Inside(control.shown, text.shown);
+    }
+
+    static bool UnderMasks(const Transform& object) {
+        for (const Transform* at = &object; at; at = at->Parent().Get()) {
+            if (at->Name() == "screen_masks") return true;
+        }
+        return false;
+    }
+
+    void CheckOverlaps() {
+        for (std::size_t i = 0; i < elements_.size(); ++i) {
+            for (std::size_t k = i + 1; k < elements_.size(); ++k) {
+                const Element& a = elements_[i];
+                const Element& b = elements_[k];
+                if (a.sorting != b.sorting || Related(*a.object, *b.object) || SameControl(*a.object, *b.object))
+                    continue;
+                if (IsCaption(a, b) || IsCaption(b, a)) continue;
+                const std::optional<Rect> common = Intersection(a.shown, b.shown);
+                if (!common || common->width <= kSlack || common->height <= kSlack) continue;
+                faults.push_back(Format("{0} and {1} overlap at {2}", a.what, b.what, common->ToString()));
+            }
+        }
+    }
+
+    /// A later picture of the same canvas over an element hides it, as does the view of a camera that draws later.
+    void CheckCovers() {
+        for (const Element& element : elements_) {
+            for (const Drawn& picture : drawn_) {
+                if (picture.sorting != element.sorting || picture.alpha < 0.9f || Cast<Text>(picture.graphic)) continue;
+                const Transform& covering = *picture.graphic->GetTransform();
+                if (Related(covering, *element.object) || SameControl(covering, *element.object) ||
+                    picture.place <= element.place)
+                    continue;
+                const std::optional<Rect> common = Intersection(picture.shown, element.shown);
+                if (!common || common->width <= kSlack || common->height <= kSlack) continue;
+                faults.push_back(Format("{0} lies under the picture {1} at {2}", element.what,
+                                        PathOf(*picture.graphic->GetTransform()), common->ToString()));
+            }
+            for (const Ref<Camera>& camera : Camera::All()) {
+                if (camera == element.camera || camera->targetTexture || camera->clearMode != ClearMode::Color)
+                    continue;
+                const Rect view = camera->PixelRect();
+                if (Area(view) > 0.98f * Area(ScreenRect())) continue;
+                // An overlay canvas is drawn after every camera.
+                if (!element.camera || camera->depth <= element.camera->depth) continue;
+                const std::optional<Rect> common = Intersection(view, element.shown);
+                if (!common || common->width <= kSlack || common->height <= kSlack) continue;
+                faults.push_back(Format("{0} lies under the view of the camera {1} at {2}", element.what,
+                                        PathOf(*camera->GetTransform()), common->ToString()));
+            }
+        }
+    }
+
+    void CheckTexts() {
+        std::map<const Transform*, Ref<InputField>> fields;
+        for (const Ref<InputField>& field : GameObject::FindComponents<InputField>()) {
+            if (field->IsActiveAndEnabled() && field->TextComponent())
+                fields[field->TextComponent()->GetTransform().Get()] = field;
+        }
+        for (const Drawn& drawn : drawn_) {
+            const Ref<Text> text = Cast<Text>(drawn.graphic);
+            if (!text) continue;
+            const Ref<Transform>& object = text->GetTransform();
+            const std::string what = "text \"" + Shorten(text->GetText()) + "\" (" + PathOf(*object) + ")";
+            const Rect ink = OnScreen(*object, drawn.camera, *InkOf(*text));
+            if (const auto field = fields.find(object.Get()); field != fields.end()) {
+                const Rect box = OnScreen(*field->second->GetTransform(), drawn.camera,
+                                          field->second->GetRectTransform()->GetRect());
+                if (!Inside(box, ink)) {
+                    faults.push_back(Format("{0} runs out of its input field: {1} beyond {2}", what, ink.ToString(),
+                                            box.ToString()));
+                }
+                continue;
+            }
+            CheckReadable(*text, drawn, what);
+            CheckGround(drawn, what);
+            CheckMarkup(*text, what);
+            if (text->HorizontalOverflow() != HorizontalWrapMode::Wrap ||
+                text->VerticalOverflow() != VerticalWrapMode::Truncate || text->ResizeTextForBestFit())
+                continue;
+            const Rect box = OnScreen(*object, drawn.camera, text->GetRectTransform()->GetRect());
+            if (!Inside(box, ink))
+                faults.push_back(
+                    Format("{0} runs out of its box: {1} beyond {2}", what, ink.ToString(), box.ToString()));
+            // What is cut off past the last line that fits counts unless it is blank.
+            const TextGenerator& generator = text->CachedTextGenerator();
+            const int visible = generator.CharacterCountVisible();
+            const int all = generator.CharacterCount();
+            const std::u16string written = ToUtf16(text->GetText());
+            const bool blank = CountOf(written) == all && written.find_first_not_of(u" \n\t", visible) == written.npos;
+            if (visible < all && !blank)
+                faults.push_back(
+                    Format("{0} is cut short: its box shows {1} of its {2} characters", what, visible, all));
+        }
+    }
+
+    /// A text stands on one picture: it does not run over the edge of the one behind its middle.
+    void CheckGround(const Drawn& text, const std::string& what) {
+        const Drawn* ground = PictureBehind(text, text.shown.Center());
+        if (ground && !Inside(ground->shown, text.shown)) {
+            faults.push_back(Format("{0} runs over the edge of {1}: {2} beyond {3}", what,
+                                    PathOf(*ground->graphic->GetTransform()), text.shown.ToString(),
+                                    ground->shown.ToString()));
+        }
+    }
+
+    /// The tags of a plain text are not drawn: a drawn "<" that opens a tag shows the markup to the player.
+    void CheckMarkup(Text& text, const std::string& what) {
+        if (&text.GetType() != &TypeOf<Text>() || !text.SupportRichText()) return;
+        const std::u16string written = ToUtf16(text.GetText());
+        const std::span<const Vertex> quads = text.CachedTextGenerator().Verts();
+        for (std::size_t at = written.find(u'<'); at != written.npos; at = written.find(u'<', at + 1)) {
+            const std::size_t end = written.find_first_of(u"<>", at + 1);
+            const std::size_t name = at + 1 < written.size() && written[at + 1] == u'/' ? at + 2 : at + 1;
+            if (end == written.npos || written[end] != u'>' || name >= end || !std::isalpha(written[name])) continue;
+            if (4 * at + 3 >= quads.size()) break;
+            const Vector3 low = glm::min(quads[4 * at].position, quads[4 * at + 2].position);
+            const Vector3 high = glm::max(quads[4 * at].position, quads[4 * at + 2].position);
+            if (high.x - low.x < 0.5f || high.y - low.y < 0.5f) continue;
+            faults.push_back(Format("{0} shows its markup: {1}", what, FromUtf16(written.substr(at, end + 1 - at))));
+            return;
+        }
+    }
+
+    /// Against the plain picture drawn last behind the middle of each letter.
+    void CheckReadable(const Text& text, const Drawn& drawn, const std::string& what) {
+        const Ref<CanvasRenderer> renderer = text.GetCanvasRenderer();
+        const std::span<const Vertex> vertices = renderer->Vertices();
+        // A shadow's copies of the letters set them off; they are not what is read.
+        std::vector<Color32> shadows;
+        for (const Ref<Shadow>& shadow : text.GetGameObject()->GetComponents<Shadow>()) {
+            if (shadow->IsActiveAndEnabled()) shadows.push_back(Color32(shadow->EffectColor()));
+        }
+        float worst = std::numeric_limits<float>::max();
+        std::string pair;
+        for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+            const Vector3 low = glm::min(vertices[i].position, vertices[i + 2].position);
+            const Vector3 high = glm::max(vertices[i].position, vertices[i + 2].position);
+            if (high.x - low.x < 0.5f || high.y - low.y < 0.5f) continue;
+            const Vector2 middle = OnScreen(*text.GetTransform(), drawn.camera, Rect::FromMinMax(low, high)).Center();
+            if (!drawn.shown.Contains(middle)) continue;
+            const std::optional<Color> behind = PlainColourBehind(drawn, middle);
+            if (!behind) continue;
+            const Color32 ink32 = vertices[i].color;
+            if (std::ranges::find(shadows, ink32) != shadows.end()) continue;
+            Color ink(ink32.r / 255.f, ink32.g / 255.f, ink32.b / 255.f, ink32.a / 255.f * drawn.alpha);
+            ink = Color(behind->r + (ink.r - behind->r) * ink.a, behind->g + (ink.g - behind->g) * ink.a,
+                        behind->b + (ink.b - behind->b) * ink.a, 1);
+            const float contrast = Contrast(ink, *behind);
+            if (contrast < worst) {
+                worst = contrast;
+                pair = Format("{0} on {1}", ToHex(ink), ToHex(*behind));
+            }
+        }
+        if (worst < kLeastContrast)
+            faults.push_back(Format("{0} is hard to read: {1}, a contrast of {2:F1}", what, pair, worst));
+    }
+
+    static std::string ToHex(Color colour) {
+        const auto byte = [](float c) { return static_cast<int>(std::clamp(c, 0.f, 1.f) * 255 + 0.5f); };
+        return Format("#{0:X2}{1:X2}{2:X2}", byte(colour.r), byte(colour.g), byte(colour.b));
+    }
+
+    /// The colour of the last opaque picture without a texture that is drawn before the text and under the point;
+    /// none when that picture shows a texture, whose colours are unknown here.
+    std::optional<Color> PlainColourBehind(const Drawn& text, Vector2 point) const {
+        const Drawn* behind = PictureBehind(text, point);
+        if (!behind) return std::nullopt;
+        if (const auto image = Cast<Image>(behind->graphic); image && !image->GetSprite()) return image->GetColor();
+        return std::nullopt;
+    }
+
+    /// The opaque picture drawn last before the text, in its canvas, under the point.
+    const Drawn* PictureBehind(const Drawn& text, Vector2 point) const {
+        const Drawn* behind = nullptr;
+        for (const Drawn& picture : drawn_) {
+            if (picture.sorting != text.sorting || picture.camera != text.camera || picture.alpha < 0.9f) continue;
+            if (Cast<Text>(picture.graphic) || picture.place >= text.place || !picture.shown.Contains(point)) continue;
+            if (!behind || picture.place > behind->place) behind = &picture;
+        }
+        return behind;
+    }
+
+    /// A control whose picture is on, with a colour, yet draws nothing shows the player an empty place that answers.
+    void CheckControlsDrawn() {
+        for (const Ref<Selectable>& control : GameObject::FindComponents<Selectable>()) {
+            if (!control->IsActiveAndEnabled()) continue;
+            const Ref<Graphic> picture = control->TargetGraphic();
+            // A touch area's graphic draws nothing by design.
+            if (!picture || !(Cast<Image>(picture) || Cast<RawImage>(picture))) continue;
+            if (!picture->IsActiveAndEnabled() || picture->GetColor().a < 0.05f) continue;
+            if (!drawnGraphics_.contains(picture.Get()) || !InkOf(*picture))
+                faults.push_back("control " + PathOf(*control->GetTransform()) + " is on but not drawn");
+        }
+    }
+
+    /// A screen fills a taller display from top to bottom rather than leaving its lower part empty: the empty band
+    /// below what a stage's canvas shows may be larger than the one above it by a sixth of the screen at most.
+    /// Backgrounds, overlays and the lists and menus that open over a screen in canvases of their own do not count.
+    void CheckBalance() {
+        const Rect screen = ScreenRect();
+        std::map<Canvas*, std::pair<float, float>> spans;
+        for (const Drawn& drawn : drawn_) {
+            // The stages' canvases, which a camera draws: not the overlays of tools nor the canvases in the world.
+            if (!drawn.sorting->IsRootCanvas() || drawn.sorting->GetRenderMode() != RenderMode::ScreenSpaceCamera)
+                continue;
+            const std::optional<Rect> seen = Intersection(drawn.shown, screen);
+            if (!seen || Area(*seen) > 0.5f * Area(screen)) continue;
+            auto [span, added] = spans.try_emplace(drawn.sorting, seen->y, seen->Max().y);
+            span->second = {std::min(span->second.first, seen->y), std::max(span->second.second, seen->Max().y)};
+        }
+        // The view of a camera that draws into part of the screen is part of what the screen shows.
+        for (const Ref<Camera>& camera : Camera::All()) {
+            const Rect view = camera->PixelRect();
+            if (camera->targetTexture || Area(view) > 0.98f * Area(screen)) continue;
+            for (auto& [canvas, span] : spans)
+                span = {std::min(span.first, view.y), std::max(span.second, view.Max().y)};
+        }
+        for (const auto& [canvas, span] : spans) {
+            const float below = span.first - screen.y;
+            const float above = screen.Max().y - span.second;
+            if (below - above > screen.height / 6) {
+                faults.push_back(
+                    Format("{0} leaves the lower part of the screen empty: {1} pixels below what it shows, "
+                           "{2} above",
+                           PathOf(*canvas->GetTransform()), below, above));
+            }
+        }
+    }
+
+    std::optional<Rect> notch_;
+    std::vector<Drawn> drawn_;
+    std::set<const Graphic*> drawnGraphics_;
+    std::vector<Element> elements_;
+};
+
+}  // namespace
+
+std::vector<std::string> FaultsOnScreen(std::optional<Rect> notch) {
+    Canvas::ForceUpdateCanvases();
+    return Inspection(notch).faults;
+}
+
+std::optional<Rect> SimulatedNotch() {
+    for (const Ref<DebugCanvas>& menu : GameObject::FindComponents<DebugCanvas>()) {
+        const Ref<Transform> masks = menu->GetTransform()->Find(SpecialScreenAdapter::node_screen_masks);
+        if (!masks) continue;
+        for (const Ref<Transform>& mask : masks->Children()) {
+            if (!mask->GetGameObject()->ActiveInHierarchy()) continue;
+            const Ref<Canvas> canvas = mask->GetGameObject()->GetComponentInParent<Canvas>();
+            return OnScreen(*mask, CameraOf(*canvas), mask->GetGameObject()->GetComponent<RectTransform>()->GetRect());
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace qz::test

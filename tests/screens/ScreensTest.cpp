@@ -1,0 +1,252 @@
+#include <functional>
+
+#include "client/app/AppClientController.h"
+#include "debug/DebugController.h"
+#include "debug/DebugModel.h"
+#include "debug/menu/DebugCanvas.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/pipeline/RenderPipeline.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Mask.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/text/Text.h"
+#include "frame/core/model/InstanceManager.h"
+#include "frame/ui/screen/SpecialScreenAdapter.h"
+#include "runtime/text/Format.h"
+#include "runtime/text/Text.h"
+#include "tests/screens/ScreenChecks.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Screenshot.h"
+#include "tests/system/SampleGame.h"
+#include "widgets/misc/TipsDialog.h"
+
+namespace qz::test {
+namespace {
+
+using namespace engine;
+
+/// A phone: its screen, and the notch that the debug menu makes it try, by the name of its toggle.
+struct Phone {
+    int width;
+    int height;
+    const char* notch;
+};
+
+void PrintTo(const Phone& phone, std::ostream* out) {
+    *out << phone.width << "x" << phone.height << (*phone.notch ? std::string(" ") + phone.notch : "");
+}
+
+/// The sample, played from its login stage through every screen of the widgets stage, their pop-ups and the debug
+/// tools, on one phone. At each stop the picture is checked as a player would see it.
+class Screens : public SampleGameTest, public testing::WithParamInterface<Phone> {
+protected:
+    /// One place of the walk: how it is reached from the stop before it, and what else it must show.
+    struct Stop {
+        std::string name;
+        std::function<void()> reach;
+    };
+
+    void SetUp() override {
+        engine::Screen::Get().SetResolution(GetParam().width, GetParam().height);
+        ASSERT_TRUE(server.WaitForOutput("\n")) << server.Output();
+        EnterLoginStage(Split(Trim(server.Output()), " ").back());
+        ASSERT_FALSE(HasFatalFailure());
+        // Each frame is drawn, as on the phone: what a frame leaves for the next one shows.
+        RenderPipeline::drawsFrames = true;
+        // The overlay that the player's application object carries, in debug mode.
+        const Ref<GameObject> overlay =
+            Instantiate(Resources::Load<GameObject>("QZFrame/Debug/DebugCanvas"), system->GetTransform());
+        overlay->SetName("DebugCanvas");
+        overlay->SetActive(false);
+        menu = overlay->GetComponent<DebugCanvas>();
+        InstanceManager::GetController<AppDebugController>();
+        InstanceManager::GetModel<DebugModel>()->SetIsDebug(true);
+        InstanceManager::GetController<DebugController>();
+        Step();
+        if (*GetParam().notch) {
+            SwitchMenu();
+            ExpandMenu("适配");
+            user.Tap(MenuItem(std::string("适配/itemsContainer/") + GetParam().notch));
+            SwitchMenu();
+            ASSERT_NE(SpecialScreenAdapter::GetScreenType(), SpecialScreenType::Normal);
+            ASSERT_TRUE(SimulatedNotch());
+        }
+    }
+
+    /// The walk, in order. A new screen, pop-up or tool is a new stop, reached from the one before it.
+    std::vector<Stop> Walk() {
+        std::vector<Stop> stops{{"login", [] {}}};
+        stops.push_back({"widgets-lists", [this] { ASSERT_TRUE(Reach("Widgets", "Game.Hotfix.WidgetsStage")); }});
+        stops.push_back({"widgets-lists-pooled-at-its-end", [this] {
+                             const Ref<GameObject> circle = Find("Circle");
+                             for (int i = 0; i < 12; ++i) user.Drag(circle, {-300, 0}, 4);
+                             StepFor(1);
+                             ASSERT_TRUE(Find("CircleFirst")->ActiveSelf());
+                         }});
+        stops.push_back({"widgets-carousels", [this] { ASSERT_TRUE(Open("Carousels")); }});
+        stops.push_back({"widgets-tabs", [this] {
+                             ASSERT_TRUE(Open("Tabs"));
+                             // Once its paged table has its first page.
+                             ASSERT_TRUE(StepUntil([] {
+                                 return Find("PagesCaption")->GetComponent<Text>()->GetText() == "Page 1 of 10";
+                             }));
+                         }});
+        for (const char* tab : {"Image", "Text"}) {
+            stops.push_back({"widgets-" + ToLower(tab), [this, tab] { ASSERT_TRUE(Open(tab)); }});
+        }
+        stops.push_back({"widgets-text-links-answer", [this] { TapEachLink(); }});
+        stops.push_back({"widgets-text-long-input", [this] {
+                             user.Tap(Find("NoEmoji"));
+                             for (int i = 0; i < 20; ++i) user.TypeText("Long text ");
+                             ASSERT_EQ(Utf16Length(Find("NoEmoji")->GetComponent<InputField>()->GetText()), 200);
+                         }});
+        stops.push_back({"widgets-text-dropdown-open", [this] {
+                             user.Tap(Find("Choice"));
+                             ASSERT_TRUE(Find("Choice")->GetComponent<Dropdown>()->IsExpanded());
+                         }});
+        stops.push_back({"widgets-render", [this] {
+                             // A tap beside the open list closes it.
+                             user.Tap(Find("Title"));
+                             ASSERT_FALSE(Find("Choice")->GetComponent<Dropdown>()->IsExpanded());
+                             ASSERT_TRUE(Open("Render"));
+                         }});
+        for (const char* tab : {"Layout", "Input", "Extras", "Gadgets"}) {
+            stops.push_back({"widgets-" + ToLower(tab), [this, tab] { ASSERT_TRUE(Open(tab)); }});
+        }
+        stops.push_back({"widgets-gadgets-tips-held", [this] {
+                             user.Tap(Find("TipsButton"));
+                             ASSERT_TRUE(StepUntil([] { return bool(GameObject::Find("TipsTitle")); }));
+                             Step();
+                             // While its confirm button is held back, the dialog counts the wait down where the
+                             // player looks for it.
+                             const auto dialog = GameObject::Find("TipsTitle")->GetComponentInParent<TipsDialog>();
+                             ASSERT_FALSE(dialog->btnConfirm->ActiveInHierarchy());
+                             EXPECT_TRUE(dialog->titleConfrim->IsActiveAndEnabled())
+                                 << "the dialog asks to confirm and shows no way to";
+                             EXPECT_EQ(dialog->titleConfrim->GetText(), "OK(2s)");
+                         }});
+        stops.push_back({"widgets-gadgets-tips", [this] {
+                             // Once the confirm button is no longer held back.
+                             const auto dialog = GameObject::Find("TipsTitle")->GetComponentInParent<TipsDialog>();
+                             ASSERT_TRUE(StepUntil([&] { return dialog->btnConfirm->ActiveInHierarchy(); }));
+                         }});
+        stops.push_back({"widgets-3d", [this] {
+                             user.Tap(GameObject::Find("TipsCancel"));
+                             ASSERT_TRUE(Open("3D"));
+                         }});
+        // The debug tools, over the last screen.
+        stops.push_back({"debug-menu", [this] { SwitchMenu(); }});
+        stops.push_back({"debug-menu-settings", [this] { ExpandMenu("设置"); }});
+        stops.push_back({"debug-menu-notches", [this] { ExpandMenu("适配"); }});
+        stops.push_back({"debug-console", [this] { user.Tap(MenuItem("Log")); }});
+        return stops;
+    }
+
+    /// Walks the stops, checking the picture at each, and saves it where QZ_SHOT_DIR says, when it is set.
+    void WalkAndCheck() {
+        for (const Stop& stop : Walk()) {
+            SCOPED_TRACE(stop.name);
+            stop.reach();
+            if (HasFatalFailure()) return;
+            StepFor(1);
+            const std::vector<std::string> faults = FaultsOnScreen(SimulatedNotch());
+            EXPECT_TRUE(faults.empty()) << stop.name << ":\n  " << Join("\n  ", faults);
+            if (const char* folder = std::getenv("QZ_SHOT_DIR")) {
+                std::ostringstream phone;
+                PrintTo(GetParam(), &phone);
+                Screenshot(std::string(folder) + "/" + Replace(phone.str(), " ", "-") + "-" + stop.name + ".png");
+            }
+        }
+    }
+
+    /// The object of that name in the screen that shows.
+    static Ref<GameObject> Find(const std::string& path) {
+        const Ref<Transform> area = GameObject::Find("ScreenArea")->GetTransform();
+        for (const Ref<Transform>& screen : area->Children()) {
+            if (const Ref<Transform> found = screen->Find(path)) return found->GetGameObject();
+        }
+        throw std::runtime_error(path + " is not on the screen");
+    }
+
+    /// Every link of the text screen that shows, tapped, changes what the screen says.
+    void TapEachLink() {
+        std::vector<Vector2> links;
+        for (const char* path : {"LinkScroll/Content/Links", "HyperScroll/Content/Hyper", "Anchors", "Rich"}) {
+            const Ref<Text> text = Find(path)->GetComponent<Text>();
+            const Ref<RectMask2D> mask = text->GetComponentInParent<RectMask2D>();
+            const Ref<Camera> camera = text->GetCanvas()->WorldCamera();
+            // A link is a run of letters in a colour of its own: a tap goes to the middle of its first letter.
+            const Color32 body = Color32(text->GetColor());
+            std::optional<Color32> before;
+            const auto vertices = text->GetCanvasRenderer()->Vertices();
+            for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+                const Vector3 low = glm::min(vertices[i].position, vertices[i + 2].position);
+                const Vector3 high = glm::max(vertices[i].position, vertices[i + 2].position);
+                if (high.x - low.x < 0.5f || high.y - low.y < 0.5f) continue;
+                const Color32 colour = vertices[i].color;
+                const bool starts = colour != body && colour != before;
+                before = colour;
+                if (!starts) continue;
+                const Vector2 at = RectTransformUtility::WorldToScreenPoint(
+                    camera, text->GetTransform()->TransformPoint((low + high) * 0.5f));
+                if (!mask || RectTransformUtility::RectangleContainsScreenPoint(*mask->GetRectTransform(), at, camera))
+                    links.push_back(at);
+            }
+        }
+        // Two in the scroll view that shows, two in the hypertext, two anchors and the rich text's.
+        EXPECT_GE(links.size(), 6u);
+        for (const Vector2& link : links) {
+            const std::vector<std::string> shown = ShownTexts();
+            user.Tap(link);
+            Step();
+            EXPECT_TRUE(ShownTexts() != shown)
+                << "a tap on the link at " << link.x << ", " << link.y << " changed nothing on the screen";
+        }
+    }
+
+    static std::vector<std::string> ShownTexts() {
+        std::vector<std::string> texts;
+        for (const Ref<Text>& text : GameObject::FindComponents<Text>()) texts.push_back(text->GetText());
+        return texts;
+    }
+
+    /// A double tap on the upper left corner opens or closes the debug menu.
+    void SwitchMenu() {
+        const Ref<GameObject> area = menu->GetTransform()->Find("Switch")->GetGameObject();
+        user.Tap(area);
+        user.Tap(area);
+    }
+
+    Ref<GameObject> MenuItem(std::string_view path) const {
+        const Ref<Transform> item = menu->itemsContainer->Find(path);
+        if (!item) throw std::runtime_error(std::string(path) + " is not in the debug menu");
+        return item->GetGameObject();
+    }
+
+    void ExpandMenu(std::string_view name) {
+        user.Tap(MenuItem(name));
+        ASSERT_TRUE(MenuItem(std::string(name) + "/itemsContainer")->ActiveInHierarchy());
+    }
+
+    ChildProcess server{{"/usr/bin/python3", QZ_SOURCE_DIR "/tests/system/login_server_peer.py"}};
+    Ref<DebugCanvas> menu;
+};
+
+TEST_P(Screens, EveryScreenPopUpAndDebugToolShowsWholeAndReadable) {
+    WalkAndCheck();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, Screens,
+                         testing::Values(Phone{720, 1280, ""}, Phone{720, 1280, "iPhone X"},
+                                         Phone{720, 1280, "iPhone XS MAX"}, Phone{1080, 2400, ""},
+                                         Phone{1080, 2400, "iPhone X"}, Phone{1080, 2400, "iPhone XS MAX"}),
+                         [](const testing::TestParamInfo<Phone>& info) {
+                             return Format("{0}x{1}{2}", info.param.width, info.param.height,
+                                           Replace(info.param.notch, " ", ""));
+                         });
+
+}  // namespace
+}  // namespace qz::test
