@@ -276,7 +276,14 @@ void AppDebugController::Init() {
     actions.addAction(ACTION_TYPE::ACTION_SHOW_TEST_SETTING_DAILOG, &DebugController::SwitchPanelVisible);
 
     // Each time the debug menu opens. The controller is still being made here, so the handlers find it by type.
-    DebugCanvas::addOpenHandler([](DebugCanvas& canvas) { canvas.AddDebugButton("检查更新", [] {}); });
+    DebugCanvas::addOpenHandler([](DebugCanvas& canvas) {
+        // The update runs once, at start-up, before the game's code is loaded: the button says so.
+        canvas.AddDebugButton("检查更新", [] {
+            // The tip sits below the debug overlay.
+            if (const Ref<DebugCanvas> menu = DebugController::Canvas()) menu->CloseMenu();
+            UIOverlay::Instance().ShowCommonTips(kCheckUpdateTip);
+        });
+    });
     DebugCanvas::addOpenHandler([](DebugCanvas& canvas) {
         canvas.AddDebugButton("测试安卓重启",
                               [] { SystemManager::MainThreadTask.AddTaskInMainThread(&Native::RestartApplication); });
@@ -308,6 +315,8 @@ void AppDebugController::OnServerSelected(int index) {
     const std::string environment = kServerEnvironments[index].first;
     if (environment == Config()->curServerType) return;
     if (!InstanceManager::GetController<AppClientController>()->SwitchServer(environment)) return;
+    // The dialog sits below the debug overlay.
+    if (const Ref<DebugCanvas> canvas = DebugController::Canvas()) canvas->CloseMenu();
     DialogUtils::ShowConfirmDialog("切换服务器需要重新启动！", true, [] {
         // The next start begins with empty caches and the stored choice, whatever is left of the folder.
         try {

@@ -66,7 +66,7 @@ TEST_F(LogView, ShowsTheLogFileInChunksAfreshAtEachOpening) {
     user.Tap(view->GetTransform()->Find("Close"));
     EXPECT_FALSE(view->logString);
     WriteLines({"before", std::string(400, 'x'), "after"});
-    user.Tap(Item("日志文件"));
+    Open();
     EXPECT_THAT(ChunkLines(), testing::ElementsAre(2, 1));
 }
 
