@@ -59,9 +59,13 @@ std::shared_ptr<ConfigModel> Config() {
     return InstanceManager::GetModel<ConfigModel>();
 }
 
+/// The notice comes while the client updates itself: a blurred background would be a still picture of the screen
+/// taken before the update's screen was drawn, hiding the update's progress until the player answers.
+constexpr bool kBlurBehindServerNotice = false;
+
 Routine WaitForSystemLayer(std::string text) {
     while (!PopManager::OfSystem() || !PopManager::OfSystem()->PopRoot) co_yield NextFrame();
-    DialogUtils::showConfirmDialog(std::move(text), nullptr, true);
+    DialogUtils::showConfirmDialog(std::move(text), nullptr, kBlurBehindServerNotice);
 }
 
 }  // namespace
@@ -138,7 +142,9 @@ void AppClientController::ShowWhenSystemLayerIsReady(std::string text) {
     // The controller is made before the game context has given the system layer its root, and a dialog shown before
     // then would have nowhere to go.
     const Ref<PopManager> layer = PopManager::OfSystem();
-    if (layer && layer->PopRoot) return DialogUtils::showConfirmDialog(std::move(text), nullptr, true);
+    if (layer && layer->PopRoot) {
+        return DialogUtils::showConfirmDialog(std::move(text), nullptr, kBlurBehindServerNotice);
+    }
     if (const auto& system = SystemManager::getInstance()) system->StartCoroutine(WaitForSystemLayer(std::move(text)));
 }
 
