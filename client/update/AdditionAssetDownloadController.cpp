@@ -1,5 +1,7 @@
 #include "client/update/AdditionAssetDownloadController.h"
 
+#include <algorithm>
+
 #include "client/update/PackageSteps.h"
 #include "client/update/PatchStep.h"
 #include "frame/core/app/SystemManager.h"
@@ -37,14 +39,22 @@ void RemoveOwnFiles(const std::string& root, const std::string& group) {
     RemoveTemporariesOf(root, {PatchListName(group), VersionFileName(group)});
 }
 
-/// Before the group is extracted whole: what a patch that was killed left beside its files. The next attempt after a
-/// killed patch is this one, since the group's version file goes first. Done before the extraction, so that files of
-/// the group whose names end like a patch's work files are not taken for them.
+/// Before the group is extracted whole: what a patch that failed, or was killed while it replaced the group's files,
+/// left beside them. Done before the extraction, so that files of the group whose names end like a patch's work files
+/// are not taken for them.
 void RemovePatchLeftovers(const std::string& archive, const std::string& root) {
     const ZipReader reader(archive);
     for (const ZipEntry& entry : reader.Entries()) {
         if (!entry.isFolder) RemovePatchWorkFiles(ConfinePath(root, entry.name));
     }
+}
+
+/// Whether a patch package brings files of the group whole, beside its patches and their list.
+bool ReplacesFilesWhole(const std::string& archive, const std::string& group) {
+    const ZipReader reader(archive);
+    return std::ranges::any_of(reader.Entries(), [&](const ZipEntry& entry) {
+        return !entry.isFolder && entry.name != PatchListName(group) && !entry.name.ends_with("_diff");
+    });
 }
 
 /// None for a group that is not installed, or whose version cannot be read.
@@ -65,19 +75,25 @@ Routine InstallFull(AddBundle entry, bool* succeeded) {
     co_yield RunFileWork(install, succeeded);
 }
 
+/// The group keeps its version until its own files change, so that a patch that is killed or quit before then is
+/// fetched again as a patch; from then until the new version is written it claims none.
 Routine InstallPatch(AddBundle entry, bool* succeeded) {
     const std::string root = GameEnvironment::AssetRootPath();
     const std::string listPath = root + PatchListName(entry.GroupName);
+    const Action disown = [versionPath = VersionPath(entry.GroupName)] { RemoveFile(versionPath); };
     const auto unpack = [=] {
         RemoveOwnFiles(root, entry.GroupName);
+        if (ReplacesFilesWhole(entry.DownloadPath, entry.GroupName)) disown();
         ExtractPackage(entry.DownloadPath, root);
     };
     co_yield RunFileWork(unpack, succeeded);
-    if (*succeeded && FileExists(listPath)) co_yield ApplyPatchList(listPath, {}, succeeded);
+    if (*succeeded && FileExists(listPath)) co_yield ApplyPatchList(listPath, {.replacing = disown}, succeeded);
     // A list that stays would stay for good, unless the group is fetched whole, which removes it.
     bool isCleared = false;
     co_yield RunFileWork([listPath] { RemoveFile(listPath); }, &isCleared);
     *succeeded = *succeeded && isCleared;
+    // So that the next attempt fetches the group whole.
+    if (!*succeeded) co_yield RunFileWork(disown, &isCleared);
 }
 
 /// One after another, since they share their download path.
@@ -89,9 +105,10 @@ Routine InstallEntries(std::vector<AddBundle> entries, bool arePatches, Progress
             if (progress) progress((static_cast<float>(i) + fraction) / count);
         };
         co_yield DownloadPackage(entries[i], kProgressSeconds, report, nullptr, succeeded);
-        // While its files change the group has no version, so that after a failure or a kill it is fetched whole.
+        // While its files are replaced whole the group has no version, so that after a failure or a kill it is
+        // fetched whole again.
         const std::string versionPath = VersionPath(entries[i].GroupName);
-        if (*succeeded) co_yield RunFileWork([versionPath] { RemoveFile(versionPath); }, succeeded);
+        if (*succeeded && !arePatches) co_yield RunFileWork([versionPath] { RemoveFile(versionPath); }, succeeded);
         if (*succeeded) co_yield (arePatches ? InstallPatch : InstallFull)(entries[i], succeeded);
     }
 }

@@ -18,6 +18,7 @@ constexpr const char* kRestartMarker = "restart";
 constexpr const char* kCodeRestartMarker = "restartVM";
 constexpr const char* kPackageVersionFile = "Resource.ini";
 constexpr const char* kInstalledVersionFile = "Resource.ini_";
+constexpr const char* kBaseVersionKey = "BaseVersionName";
 
 }  // namespace
 
@@ -79,8 +80,11 @@ void PackageInstaller::Install(bool isFull) const {
 
 void PackageInstaller::Commit(bool isFull) const {
     if (FileExists(root_ + kPackageVersionFile)) {
-        std::string text = ReadTextFile(root_ + kPackageVersionFile);
-        if (!text.ends_with('\n')) text += '\n';
+        // The running package's own base is the one that counts, and a package may bring one, as the packer writes it.
+        std::string text;
+        for (const std::string& line : SplitLines(ReadTextFile(root_ + kPackageVersionFile))) {
+            if (Trim(line.substr(0, line.find('='))) != kBaseVersionKey) text += line + "\n";
+        }
         WriteAtomically(root_ + kInstalledVersionFile, text + "BaseVersionName = " + packageVersionName_);
     }
     try {

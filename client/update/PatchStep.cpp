@@ -84,6 +84,8 @@ void PatchList::RemoveWorkFiles() const {
         for (const std::string& file : *files) {
             try {
                 if (FileExists(file)) RemoveFile(file);
+                // A killed write leaves one, which a later write would replace but no reader looks for.
+                RemoveFile(file + AtomicFile::kTemporaryEnding);
             } catch (const IOException&) {
                 if (!failure) failure = std::current_exception();
             }
@@ -138,7 +140,14 @@ Routine ApplyPatchList(std::string listPath, PatchProgress progress, bool* succe
     if (*succeeded && progress.begin) progress.begin(list->lines);
     if (*succeeded) co_yield FetchMissingOldFiles(list->oldFiles, progress.tick, succeeded);
     if (*succeeded) co_yield RunDriver(list, progress.tick, succeeded);
-    if (*succeeded) co_yield RunFileWork([list] { list->ReplaceOldFiles(); }, succeeded);
+    if (*succeeded) {
+        co_yield RunFileWork(
+            [list, replacing = progress.replacing] {
+                if (replacing) replacing();
+                list->ReplaceOldFiles();
+            },
+            succeeded);
+    }
     // Work files that stay would stay for good, since nothing else looks for them: so the list has not been applied,
     // and the full package, which replaces the downloaded bundles whole, is installed instead.
     bool isCleared = false;

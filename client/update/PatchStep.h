@@ -13,6 +13,8 @@ struct PatchProgress {
     Delegate<void(const std::vector<std::string>&)> begin;
     /// For each packaged copy that is fetched, and each report of the patch driver.
     Action tick;
+    /// On a worker, once every patch fits and just before the first file is replaced.
+    Action replacing;
 };
 
 /// Rebuilds the files of the asset root that a list of "path|old CRC|new CRC" lines names, each from its patch

@@ -3,6 +3,7 @@
 #include "client/app/AppClientController.h"
 #include "client/update/ResourceUpdateDownloader.h"
 #include "engine/platform/Application.h"
+#include "frame/assets/bundles/DownloadedBundles.h"
 #include "frame/core/io/FileUtils.h"
 #include "frame/core/log/Log.h"
 #include "frame/core/model/InstanceManager.h"
@@ -29,6 +30,18 @@ std::string PackageUrl(const std::string& base, const std::string& path) {
     if (!ToLower(base).starts_with("https://") || !isBelowBase)
         throw InvalidDataException("The package URL \"" + url + "\" is not HTTPS under \"" + base + "\"");
     return url;
+}
+
+std::vector<std::string> GroupNamesOf(const AddConfig& config) {
+    std::vector<std::string> names;
+    const auto take = [&](const std::vector<AddBundle>& entries) {
+        for (const AddBundle& entry : entries) names.push_back(entry.GroupName);
+    };
+    if (config.fulls) take(*config.fulls);
+    if (config.patchs) {
+        for (const auto& [from, entries] : *config.patchs) take(entries);
+    }
+    return names;
 }
 
 /// The store address is opened by the system, which would as readily run another program for it: only a web page and
@@ -129,6 +142,7 @@ void ResourceUpdateController::ParseAddConfig() {
         config.patchs.emplace();
         for (const auto& [from, entries] : patch.Members()) config.patchs->Set(from, ParseGroups(entries, "add_patch"));
     }
+    NameAssetGroups(GroupNamesOf(config));
     Plans().addConfig = std::move(config);
 }
 

@@ -111,10 +111,12 @@ void DebugLogView::SaveToServer(const std::string& playerName, const std::string
     const std::string time = Clock::UtcNow().ToLocalTime().ToString();
     Console::Log(time);
     // The player's name comes from outside: it stays one segment of the path, whatever it holds.
-    const std::string target = FTPCONSTR + EscapeUrlPart(UploadFileName(playerName, time));
+    const std::string fileName = UploadFileName(playerName, time);
     try {
-        FtpUpload::Store(target, FTPUSERNAME, FTPPASSWORD, AsBytes(text), std::chrono::milliseconds(kUploadTimeoutMs));
-        Console::Log("Log文件已保存到：" + target);
+        FtpUpload::Store(FTPCONSTR + EscapeUrlPart(fileName), FTPUSERNAME, FTPPASSWORD, AsBytes(text),
+                         std::chrono::milliseconds(kUploadTimeoutMs));
+        // Only the file's name: the address may hold a user and a password.
+        Console::Log("Log文件已保存到：" + fileName);
     } catch (const std::exception& error) {
         Console::Error(error.what());
     }

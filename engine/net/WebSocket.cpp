@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/net/Network.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Console.h"
 #include "engine/scene/FrameLoop.h"
 #include "runtime/Exception.h"
@@ -27,6 +28,8 @@ public:
     virtual void Receive(std::span<std::uint8_t> buffer, ReceiveCompletion done) = 0;
     virtual void Close(int status, const std::string& reason, Completion done) = 0;
     virtual void Abort() = 0;
+    /// Whether it is open and neither side has begun to close it.
+    virtual bool IsOpen() const = 0;
 
     bool wasOpened = false;
 };
@@ -47,6 +50,7 @@ constexpr auto kCloseGrace = 2s;
 constexpr auto kMaxTimePerFrame = 250ms;
 
 void RunReadyCompletions();
+void FinishGoodbyes();
 
 /// No thread runs it: the frame loop polls it.
 asio::io_context& Io() {
@@ -60,6 +64,29 @@ void RunReadyCompletions() {
     Io().restart();
     bool ranOne = true;
     while (ranOne && std::chrono::steady_clock::now() < deadline) Guarded([&] { ranOne = Io().poll_one() > 0; });
+}
+
+/// The connections of sockets that were destroyed while the application quits, each closing with a close frame.
+std::vector<std::shared_ptr<WebSocket::Connection>>& Goodbyes() {
+    static Immortal<std::vector<std::shared_ptr<WebSocket::Connection>>> connections;
+    return *connections;
+}
+
+/// The peer is told that the client goes away. The shutdown waits for the closes, and for no longer than a peer may
+/// take over its half.
+void SayGoodbye(const std::shared_ptr<WebSocket::Connection>& connection) {
+    if (Goodbyes().empty()) FrameLoop::On(Phase::Shutdown) += FinishGoodbyes;
+    Goodbyes().push_back(connection);
+    connection->Close(static_cast<int>(websocket::close_code::going_away), "",
+                      [connection](const WebSocket::Failure&) { std::erase(Goodbyes(), connection); });
+}
+
+void FinishGoodbyes() {
+    const auto deadline = std::chrono::steady_clock::now() + kCloseGrace;
+    Io().restart();
+    while (!Goodbyes().empty() && Io().run_one_until(deadline) > 0) {
+    }
+    for (const auto& connection : std::exchange(Goodbyes(), {})) connection->Abort();
 }
 
 /// Reading the platform's roots is slow, so a context is kept for each trust file.
@@ -152,10 +179,13 @@ public:
     }
 
     void Close(int status, const std::string& reason, WebSocket::Completion done) override {
+        isClosing_ = true;
         stream_.async_close({static_cast<websocket::close_code>(status), reason},
                             [self = Self(), done](ErrorCode error) { done(FailureOf(error)); });
         AbortAfterGrace();
     }
+
+    bool IsOpen() const override { return wasOpened && !isAborted_ && !peerHasClosed_ && !isClosing_; }
 
     void Abort() override {
         isAborted_ = true;
@@ -225,6 +255,7 @@ private:
     WebSocket::Completion connected_;
     bool isAborted_ = false;
     bool peerHasClosed_ = false;
+    bool isClosing_ = false;
 };
 
 std::shared_ptr<WebSocket::Connection> NewConnection(const Address& address) {
@@ -235,7 +266,12 @@ std::shared_ptr<WebSocket::Connection> NewConnection(const Address& address) {
 }  // namespace
 
 WebSocket::~WebSocket() {
-    if (connection_) connection_->Abort();
+    if (!connection_) return;
+    if (Application::Get().IsQuitRequested() && connection_->IsOpen()) {
+        SayGoodbye(connection_);
+    } else {
+        connection_->Abort();
+    }
 }
 
 void WebSocket::Connect(const std::string& url, std::stop_token cancellation, Completion done) {

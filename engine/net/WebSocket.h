@@ -13,7 +13,8 @@ namespace qz::engine {
 ///
 /// Main thread only. Each operation ends in one call of its completion, early in a frame and never inside the call
 /// that started it; the caller keeps its buffer valid until then. One send and one receive may be pending at a time.
-/// Destroying the socket drops the connection, and what is pending fails.
+/// Destroying the socket drops the connection, and what is pending fails; while the application quits, an open
+/// connection is closed with a close frame instead, which the shutdown waits for.
 class WebSocket {
 public:
     static constexpr int kMessageTooBig = 1009;

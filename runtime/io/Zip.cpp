@@ -9,7 +9,6 @@
 #include <cstring>
 #include <ostream>
 
-#include "runtime/io/Digest.h"
 #include "runtime/io/ZipCipher.h"
 
 namespace qz {
@@ -115,10 +114,6 @@ struct Stream {
     std::optional<ZipCipher> cipher;
     std::exception_ptr failure;
 };
-
-const char* PasswordOrNull(const std::string& password) {
-    return password.empty() ? nullptr : password.c_str();
-}
 
 }  // namespace
 
@@ -258,8 +253,7 @@ void ZipWriter::Add(const std::string& name, ByteView content, const Options& op
     zipFile archive = output_->archive;
     bool written = zipOpenNewFileInZip4_64(archive, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
                                            options.level == 0 ? 0 : Z_DEFLATED, options.level, 0, -MAX_WBITS,
-                                           DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, PasswordOrNull(options.password),
-                                           options.password.empty() ? 0 : Crc32(content), kUnixHost << 8 | 20,
+                                           DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, kUnixHost << 8 | 20,
                                            kUtf8Names, content.size() >= 0xFFFFFFFF) == ZIP_OK;
     for (std::size_t at = 0; written && at < content.size(); at += kBlockSize) {
         written = zipWriteInFileInZip(archive, &content[at],

@@ -45,13 +45,13 @@ private:
     std::vector<ZipEntry> entries_;
 };
 
-/// Writes a zip archive that replaces `path` when it is finished. Equal input gives equal bytes.
+/// Writes a zip archive that replaces `path` when it is finished. Equal input gives equal bytes. Entries are never
+/// encrypted: the distribution's minizip is built without encryption.
 class ZipWriter {
 public:
     struct Options {
         /// 0 stores, 1 to 9 deflate.
         int level = 6;
-        std::string password;
         /// Local time; none writes a fixed date.
         std::optional<DateTime> time;
     };

@@ -26,9 +26,19 @@ void LogAndReport(std::string_view callbackName, const std::string& text, const 
     report(text);
 }
 
+// Data that cannot be read ends the waiting requests as failures: the client would only ever report it again, and
+// what leaves here reaches the client's own callback.
 void Receive(const std::string& callbackName, const std::string& json, std::optional<ValueMap>& cache,
-             const Event<const ValueMap&>& report, const char* done) {
-    const ValueMap data = LogAndConvert(callbackName, json);
+             const Event<const ValueMap&>& report, const Event<const std::string&>& fail, const char* done) {
+    ValueMap data;
+    try {
+        data = LogAndConvert(callbackName, json);
+    } catch (const std::exception& error) {
+        const std::string text = "[AppsFlyer] " + callbackName + " could not read its data: " + error.what();
+        Console::Error(text);
+        fail(text);
+        return;
+    }
     cache = data;
     report(data);
     Console::Log(done);
@@ -56,6 +66,7 @@ void AppsFlyerBehaviour::ClearCacheData() {
 
 void AppsFlyerBehaviour::onConversionDataSuccess(const std::string& conversionData) {
     Receive("onConversionDataSuccess", conversionData, ConversionDataDictionary, OnConversionDataSuccess,
+            OnConversionDataFailure,
             "-----------------------------------onConversionDataSuccess---------------------------------");
 }
 
@@ -65,6 +76,7 @@ void AppsFlyerBehaviour::onConversionDataFail(const std::string& error) {
 
 void AppsFlyerBehaviour::onAppOpenAttribution(const std::string& attributionData) {
     Receive("onAppOpenAttribution", attributionData, AttributionDataDictionary, OnAppOpenAttributionSuccess,
+            OnAppOpenAttributionFailure,
             "-----------------------------------onAppOpenAttribution---------------------------------");
 }
 

@@ -90,9 +90,22 @@ Action KVSDKBehaviour::Read(const Message& message) const {
 }
 
 Action KVSDKBehaviour::ReadLogin(const Message& message) const {
-    const bool hasAccount = message.Succeeded() && message.info && !message.info->empty();
-    const Json account = hasAccount ? Json::Parse(*message.info) : Json();
-    const std::string openId = hasAccount ? account.At("openid").AsText() : "";
+    Json account;
+    std::string openId;
+    bool hasAccount = message.Succeeded() && message.info && !message.info->empty();
+    auto result = message.result;
+    if (hasAccount) {
+        try {
+            account = Json::Parse(*message.info);
+            openId = account.At("openid").AsText();
+        } catch (const JsonException&) {
+            // The caller still hears of its sign-in. The parser's text is left out: it may quote a token.
+            Console::Error("A sign-in answer of the platform SDK that cannot be read counts as failed");
+            account = Json();
+            hasAccount = false;
+            result = KavroSDKInterface::Result::Error;
+        }
+    }
     return [=, this] {
         bridge->SetLoginOpenID(bridge->currentLoginPlatform, TextOrNone(account["login_openid"]));
         if (hasAccount) {
@@ -100,9 +113,8 @@ Action KVSDKBehaviour::ReadLogin(const Message& message) const {
             Console::Log("玩家openID: " + openId);
         }
         if (account.Has("token")) bridge->accessToken = TextOrNone(account["token"]["access"]).value_or("");
-        Call(bridge->loginCallback, message.result, openId, TextOrNone(account["fields_sign"]).value_or(""),
-             message.info);
-        bridge->OnLoginFinish(message.Succeeded());
+        Call(bridge->loginCallback, result, openId, TextOrNone(account["fields_sign"]).value_or(""), message.info);
+        bridge->OnLoginFinish(result == KavroSDKInterface::Result::Success);
     };
 }
 
@@ -115,15 +127,26 @@ Action KVSDKBehaviour::ReadPurchase(const Message& message) const {
 }
 
 Action KVSDKBehaviour::ReadProducts(const Message& message) const {
-    const Json list = message.Succeeded() ? Json::Parse(message.info.value_or("")) : Json::Array();
     OrderedMap<std::string, ProductInfo> products;
-    for (const Json& item : list.Items()) {
-        const ProductInfo product = ReadProduct(item);
-        products.Set(product.productId, product);
+    bool succeeded = message.Succeeded();
+    if (succeeded) {
+        try {
+            const Json list = Json::Parse(message.info.value_or(""));
+            for (const Json& item : list.Items()) {
+                const ProductInfo product = ReadProduct(item);
+                products.Set(product.productId, product);
+            }
+        } catch (const JsonException& error) {
+            // The caller still hears of its look-up, as of one that failed.
+            Console::Error(std::string("A price answer of the platform SDK that cannot be read counts as failed: ") +
+                           error.what());
+            products = {};
+            succeeded = false;
+        }
     }
     return [=, this] {
         bridge->prodcutInfos = products;
-        Call(bridge->initProductInfosCallback, message.Succeeded());
+        Call(bridge->initProductInfosCallback, succeeded);
     };
 }
 

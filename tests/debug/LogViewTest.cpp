@@ -99,14 +99,17 @@ TEST_F(LogView, UploadsTheExactLogIntoTheConfiguredFolderWhateverThePlayerIsCall
 
     DebugUtility::SetLogUploadInfo("../x", "ftp://127.0.0.1:" + port + "/logs/", "dev", "s3cret-pass");
     user.Tap(view->GetTransform()->Find("Upload"));
-    EXPECT_EQ(TakeLogs("Log文件已保存到：ftp://127.0.0.1:" + port + "/logs/.._x_"), 1);
+    EXPECT_EQ(TakeLogs("Log文件已保存到：.._x_"), 1);
     const std::vector<std::string> uploaded = ListFiles(folder / "ftp/logs");
     ASSERT_EQ(uploaded.size(), 1u);
     EXPECT_TRUE(Path::FileName(uploaded[0]).starts_with(".._x_")) << uploaded[0];
     EXPECT_EQ(ReadTextFile(uploaded[0]), *view->logString);
     EXPECT_THAT(*view->logString, testing::HasSubstr("第三行"));
     EXPECT_EQ(ListFiles(folder / "ftp").size(), 0u);
-    for (const LogLine& line : logs) EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("s3cret")));
+    for (const LogLine& line : logs) {
+        EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("s3cret")));
+        EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("127.0.0.1:" + port))) << "the address is never logged";
+    }
 }
 
 TEST(LogUpload, FileNamesStayOneNameInTheFolder) {

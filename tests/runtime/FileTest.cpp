@@ -78,6 +78,12 @@ TEST(Compression, ReadsBackAndReportsDataThatIsCutOrDamaged) {
     }
 }
 
+// minizip as the distribution builds it marks an entry encrypted and leaves it plain, which no reader can open; so
+// the writer offers no password.
+template <typename Options>
+constexpr bool kTakesAPassword = requires(Options options) { options.password; };
+static_assert(!kTakesAPassword<ZipWriter::Options>);
+
 TEST(Zip, IsReproducibleAndVerifiesWhatItReads) {
     const test::TempFolder folder;
     const auto write = [&](const std::string& name) {

@@ -105,6 +105,21 @@ TEST_F(AppsFlyer, OneReportCompletesEveryWaitingRequestWhichThenStopsListening) 
     EXPECT_EQ(receiver->OnAppOpenAttributionSuccess.Count(), 0);
 }
 
+TEST_F(AppsFlyer, DataThatCannotBeReadFailsTheWaitingRequestsAndIsNotCached) {
+    const std::vector<std::shared_ptr<sdk::Request>> waiting{manager.GetConversionData(), manager.GetAttributionData()};
+    Step();
+    receiver->onConversionDataSuccess(R"({"af_status": )");
+    receiver->onAppOpenAttribution("[1, 2]");
+    EXPECT_EQ(TakeLogs("could not read its data"), 2);
+    Step();
+    for (const auto& request : waiting) {
+        EXPECT_EQ(request->result, Result::Failed);
+        EXPECT_THAT(request->error, testing::HasSubstr("could not read its data"));
+    }
+    EXPECT_FALSE(receiver->ConversionDataDictionary);
+    EXPECT_FALSE(receiver->AttributionDataDictionary);
+}
+
 TEST_F(AppsFlyer, AnInviteLinkTakesTheGivenPreviewFirstAndComesBackDecoded) {
     const auto plain =
         manager.GenerateUserInviteLink(UserInviteLinkVo().Fill("Title", "", "https://img.test/i.png"), [] {

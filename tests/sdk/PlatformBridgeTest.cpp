@@ -194,10 +194,6 @@ TEST_F(PlatformBridge, MalformedOrUnknownMessagesAreLoggedAndChangeNothing) {
         R"({"eventType": "login"})",
         R"({"eventType": "login", "result": "yes"})",
         R"({"eventType": "foo", "result": 1, "info": "{}"})",
-        R"({"eventType": "login", "result": 1, "info": "{broken"})",
-        Message("login", 1, Json::Object({{"token", Json::Object({{"access", "ACCESS-3"}})}})),
-        R"({"eventType": "GetProductInfo", "result": 1, "info": "{broken"})",
-        Message("GetProductInfo", 1, Json::Array({Json::Object({{"price", "$2"}})})),
     };
     for (const std::string& message : bad) {
         Receive(message);
@@ -211,6 +207,42 @@ TEST_F(PlatformBridge, MalformedOrUnknownMessagesAreLoggedAndChangeNothing) {
     EXPECT_EQ(bridge.GetLoginOpenID(Bridge::LoginPlatform::line), "RELOGIN-2");
     ASSERT_TRUE(bridge.GetProductInfo("gem"));
     EXPECT_EQ(bridge.GetProductInfo("gem")->price.micros, 1000000);
+}
+
+TEST_F(PlatformBridge, ASuccessThatCannotBeReadIsLoggedAndAnsweredAsAFailure) {
+    bridge.Init(false);
+    std::vector<std::string> answers;
+    const std::string signIns[] = {
+        R"({"eventType": "login", "result": 1, "info": "{broken"})",
+        Message("login", 1, Json::Object({{"token", Json::Object({{"access", "ACCESS-3"}})}})),
+    };
+    for (const std::string& message : signIns) {
+        bridge.Login(Bridge::LoginPlatform::line,
+                     [&](Bridge::Result result, const std::string& openId, const std::string& fields, auto&&) {
+                         answers.push_back(Format("login {0} [{1}] [{2}]", result, openId, fields));
+                     });
+        bridge.SetLoginOpenID(Bridge::LoginPlatform::line, "SAVED");
+        Receive(message);
+        EXPECT_EQ(TakeLogs("A sign-in answer of the platform SDK that cannot be read counts as failed"), 1);
+        EXPECT_FALSE(bridge.GetLoginOpenID(Bridge::LoginPlatform::line));
+    }
+    EXPECT_EQ(bridge.accessToken, "");
+
+    const std::string priceLists[] = {
+        R"({"eventType": "GetProductInfo", "result": 1, "info": "{broken"})",
+        Message("GetProductInfo", 1, Json::Array({Json::Object({{"price", "$2"}})})),
+        Message("GetProductInfo", 1, Json::Array({Json::Object({{"productId", "gem"}})})),
+    };
+    for (const std::string& message : priceLists) {
+        bridge.InitProducts({"gem"}, [&](bool success) { answers.push_back(Format("prices {0}", success)); });
+        Receive(message);
+        EXPECT_EQ(TakeLogs("A price answer of the platform SDK that cannot be read counts as failed"), 1);
+        EXPECT_TRUE(bridge.ProductsInited());
+        EXPECT_FALSE(bridge.GetProductInfo("gem"));
+    }
+    EXPECT_THAT(answers,
+                ElementsAre("login Error [] []", "login Error [] []", "prices False", "prices False", "prices False"));
+    for (const LogLine& line : logs) EXPECT_EQ(line.text.find("ACCESS-3"), std::string::npos) << line.text;
 }
 
 TEST_F(PlatformBridge, ResultsReachTheCallbackOfTheLastCallOfTheirKind) {

@@ -205,7 +205,7 @@ protected:
         std::vector<std::string> broken;
         const std::string root = AssetRoot();
         std::set<std::string> unclaimed = Unclaimed();
-        // So are the group's work files while it is patched, since it claims no version then.
+        // So are the group's work files while it is patched, which lie beside the files that it claims.
         if (installation_ == Installation::GroupPatch) {
             unclaimed.insert(
                 {kGroupPatchList, std::string(kGroupBundle) + "_diff", std::string(kGroupBundle) + "_new"});

@@ -25,8 +25,10 @@ void HeartbeatController::Register(const std::string& replyName, Delegate<void(d
 void HeartbeatController::Start() {
     Close();
     model_->StartTime = Now();
-    task_ = VesselCoroutine::ProcessTimerTask(SystemManager::getInstance(), kTickSeconds,
-                                              {this, &HeartbeatController::UpdateHeartbeat});
+    // The first tick runs once the task is held, so that a close in it stops the task.
+    task_ = VesselCoroutine::ProcessTimerTaskWithDelay(SystemManager::getInstance(), kTickSeconds,
+                                                       {this, &HeartbeatController::UpdateHeartbeat}, -1, kTickSeconds);
+    UpdateHeartbeat();
 }
 
 void HeartbeatController::Close() {

@@ -54,8 +54,10 @@ void WChannel::Dispose() {
     if (IsDisposed()) return;
     const auto self = Pin(this);
     AChannel::Dispose();
-    cancellationTokenSource.request_stop();
+    // The socket goes before the stop request, which would drop the connection even while the application quits,
+    // when the socket closes it with a close frame instead.
     webSocket.reset();
+    cancellationTokenSource.request_stop();
     sendQueue.clear();
 }
 

@@ -95,9 +95,48 @@ TEST_F(AssetGroup, AfterAFailedPatchItIsFetchedWhole) {
     EXPECT_THAT(TakeDownloads(), ElementsAre("p.zip", "full.zip"));
 }
 
+TEST_F(AssetGroup, KeepsItsVersionUntilItsPatchReplacesItsFiles) {
+    Files patch;
+    test::AddPatch(patch, "a", "old", "new", "slotsdiff.txt");
+    Announce({}, {Entry("p.zip", patch)});
+    Put({{"Slots.txt", "1.0.0"}, {"a", "old"}});
+    std::optional<bool> answer;
+    groups->DownloadAdditionAsset("Slots", nullptr, [&](bool result) { answer = result; });
+    int framesUnpacked = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        // Unpacked and neither patched nor replaced yet. Until the patch of "a" is made, no frame can have begun to
+        // replace it, so that the version is read in a steady state.
+        const bool isUnpacked = !FileExists(root + "a_new") && FileExists(root + "a_diff");
+        if (!isUnpacked || ReadTextFile(root + "a") != "old") return answer.has_value();
+        ++framesUnpacked;
+        const std::string version = FileExists(root + "Slots.txt") ? ReadTextFile(root + "Slots.txt") : "none";
+        EXPECT_EQ(version, "1.0.0") << "a patch that is killed now is fetched again as a patch";
+        return answer.has_value();
+    }));
+    EXPECT_GT(framesUnpacked, 0);
+    EXPECT_TRUE(*answer);
+    EXPECT_EQ(test::ReadTree(root), (Files{{"Slots.txt", "1.0.1"}, {"a", "new"}}));
+}
+
+TEST_F(AssetGroup, AfterAKilledPatchItIsPatchedAgainAndLeavesNoWorkFiles) {
+    Files patch;
+    test::AddPatch(patch, "a", "old", "new", "slotsdiff.txt");
+    Announce({Entry("full.zip", {{"a", "new"}})}, {Entry("p.zip", patch)});
+    Put({{"Slots.txt", "1.0.0"},
+         {"a", "old"},
+         {"a_diff", "stale"},
+         {"a_diff.tmp~", "half a patch"},
+         {"a_new", "half"},
+         {"a_new.tmp~", "half"},
+         {"slotsdiff.txt", "a|00000000|00000000\n"}});
+    EXPECT_TRUE(Download());
+    EXPECT_THAT(TakeDownloads(), ElementsAre("p.zip"));
+    EXPECT_EQ(test::ReadTree(root), (Files{{"Slots.txt", "1.0.1"}, {"a", "new"}}));
+}
+
 TEST_F(AssetGroup, FetchedWholeAfterAKilledPatchItLeavesNothingOfThePatch) {
     Announce({Entry("full.zip", {{"a", "new"}, {"b/c", "C"}})});
-    // Killed while its patch package was extracted, or while the patch was applied: its version file went first.
+    // Killed while its patch replaced its files, when it claims no version.
     Put({{"a_diff", "patch"},
          {"a_diff.tmp~", "half a patch"},
          {"a_new", "half"},
@@ -139,10 +178,22 @@ TEST_F(AssetGroup, TwoCallsForOneGroupTakeTurns) {
     EXPECT_THAT(answers, ElementsAre(true, true));
 }
 
-TEST_F(AssetGroup, ItsVersionFileGoesWithTheBundleFolder) {
-    Put({{"Slots.txt", "1.0.1"}, {"AssetBundles/Android/slots", "x"}, {"news.txt", "Version 2 is here"}});
+TEST_F(AssetGroup, OnlyTheVersionFilesOfNamedGroupsGoWithTheBundleFolder) {
+    Announce({Entry("cards.zip", {{"c", "C"}}, "Cards")});
+    Put({{"Cards.txt", "1.0.1"},
+         {"Slots.txt", "1.0.1"},
+         {"AssetBundles/Android/slots", "x"},
+         {"news.txt", "Version 2 is here"},
+         {"build.txt", "1.0.1"}});
     QZAssetDatabase::Instance().LoadExternal();
-    EXPECT_EQ(test::ReadTree(root), (Files{{"news.txt", "Version 2 is here"}}));
+    EXPECT_EQ(test::ReadTree(root),
+              (Files{{"Slots.txt", "1.0.1"}, {"news.txt", "Version 2 is here"}, {"build.txt", "1.0.1"}}));
+    // A group that the record names only later loses its version file then, since its bundles are gone.
+    Announce({Entry("slots.zip", {{"s", "S"}})});
+    EXPECT_EQ(test::ReadTree(root), (Files{{"news.txt", "Version 2 is here"}, {"build.txt", "1.0.1"}}));
+    Put({{"Slots.txt", "1.0.1"}});
+    Announce({Entry("slots.zip", {{"s", "S"}})});
+    EXPECT_TRUE(FileExists(root + "Slots.txt")) << "written since, so not an orphan";
 }
 
 }  // namespace

@@ -124,7 +124,9 @@ protected:
     /// What the asset root holds once that full package is installed.
     static Files Installed(Files full) {
         full["AssetDatabase.manifest"] = full.extract(kCatalogue).mapped();
-        full["Resource.ini_"] = full.extract("Resource.ini").mapped() + "BaseVersionName = 1.0.0";
+        // The running package's base replaces the one that the packer wrote after the first line.
+        const std::string packaged = full.extract("Resource.ini").mapped();
+        full["Resource.ini_"] = packaged.substr(0, packaged.find('\n') + 1) + "BaseVersionName = 1.0.0";
         return full;
     }
 
@@ -225,6 +227,9 @@ TEST_F(ResourceUpdate, AFullPackageLeavesNothingOfTheOldVersionAndEndsARepair) {
     const Files expected = full;
     full["Resource.ini"].pop_back();
     Announce(1, full, Files());
+    const Json group = Publish("slots.zip", Zip({{"s", "S"}}));
+    group.Set("GroupName", "Slots");
+    record.Set("addBundles", Json::Object({{"full", Json::Array({group})}}));
     Update();
     EXPECT_THAT(TakeDownloads(), ElementsAre("full.zip"));
     ExpectInstalled(expected);
@@ -241,6 +246,14 @@ TEST_F(ResourceUpdate, AnIncrementalPackageWithoutACatalogueKeepsTheInstalledOne
     EXPECT_TRUE(test::ReadTree(root) == installed);
 }
 
+TEST_F(ResourceUpdate, TheInstalledVersionFileNamesTheRunningPackageAsItsBaseOnce) {
+    Reinstall(Installed(Version(1)));
+    // As the packer writes it, with a base of its own.
+    Announce(2, {}, Files{{"Resource.ini", "ResourceVersionName = 1.0.2\n BaseVersionName= 0.9.0\n"}});
+    Update();
+    EXPECT_EQ(ReadTextFile(root + "Resource.ini_"), "ResourceVersionName = 1.0.2\nBaseVersionName = 1.0.0");
+}
+
 TEST_F(ResourceUpdate, ACachedPackageIsUsedOnlyWhenItIsThePlannedOne) {
     const Files next = Version(1);
     const std::string archive = Zip(next);
@@ -254,6 +267,19 @@ TEST_F(ResourceUpdate, ACachedPackageIsUsedOnlyWhenItIsThePlannedOne) {
         EXPECT_EQ(TakeDownloads().empty(), cached == archive);
         ExpectInstalled(next);
     }
+}
+
+TEST_F(ResourceUpdate, TheWaitEndsOnceACachedPackageIsInstalledWithoutADownload) {
+    const Files next = Version(1);
+    Announce(1, next);
+    WriteAtomically(model->DOWNLOAD_FOLDER + "full_resource.zip", Zip(next));
+    // As the update stage does it.
+    ASSERT_EQ(controller->ParseUpdateVersion(), UpdateType::FullMode);
+    controller->InitDownloader(nullptr, nullptr, false);
+    controller->StartUpdate();
+    StepUntilDone(controller->WaitForCompleted());
+    EXPECT_THAT(TakeDownloads(), IsEmpty());
+    ExpectInstalled(next);
 }
 
 TEST_F(ResourceUpdate, ACrcOfZeroIsCheckedToo) {

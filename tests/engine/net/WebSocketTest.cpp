@@ -1,6 +1,8 @@
 #include "engine/net/WebSocket.h"
 
 #include "engine/net/Network.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/FrameLoop.h"
 #include "runtime/text/Text.h"
 #include "tests/support/Certificate.h"
 #include "tests/support/EngineTest.h"
@@ -113,6 +115,21 @@ TEST_F(WebSocketTest, SendsItsCloseStatusAndReadsThePeers) {
     EXPECT_TRUE(received->isClose);
     EXPECT_EQ(received->closeStatus, 4000);
     EXPECT_EQ(received->closeReason, "bye");
+}
+
+TEST_F(WebSocketTest, OneDestroyedWhileTheApplicationQuitsClosesWithACloseFrame) {
+    GamePeer peer;
+    auto quitting = std::make_unique<WebSocket>();
+    bool isOpen = false;
+    quitting->Connect(peer.Url(), {}, [&](const WebSocket::Failure& failure) { isOpen = !failure; });
+    ASSERT_TRUE(StepUntil([&] { return isOpen; }));
+    Bytes piece(16);
+    quitting->Receive(piece, [](const WebSocket::Failure&, const WebSocket::Fragment&) {});
+    Step();
+    Application::Get().Quit();
+    quitting.reset();
+    FrameLoop::Shutdown();
+    EXPECT_TRUE(peer.Process().WaitForOutput("closed 1001 \n"));
 }
 
 TEST_F(WebSocketTest, AStopRequestEndsAConnectOrAReceiveWithAFailure) {

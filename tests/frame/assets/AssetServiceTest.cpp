@@ -369,6 +369,21 @@ TEST_F(Assets, TheCachesEvictByAgeAndSizeButNeverALoadUnderWay) {
     EXPECT_EQ(container->GetShortBundlePath(5), "...12345");
 }
 
+TEST_F(Assets, TheAssetCachePassesOverALoadUnderWayThatOnlyItHolds) {
+    AssetCache& cache = LoadedAssetContainer::assetCache();
+    cache.Capacity = 0;
+    const Handle loading = Load(1, nullptr, true);
+    cache.AddToCache(loading);
+    ASSERT_TRUE(loading->IsLoading());
+    ASSERT_EQ(loading->RefCount(), 1) << "held by the cache alone";
+    loading->visitTime -= 10;
+    const auto container = New<LoadedAssetContainer>("b");
+    container->NewLoaedAsset("b", "loaded", true, New<TextAsset>(Bytes(10)));
+    EXPECT_EQ(std::ranges::count(cache.AutoReleaseList, loading), 1);
+    EXPECT_TRUE(loading->isAlive());
+    Settle();
+}
+
 TEST_F(Assets, TheAssetCacheCountsTheSizeOfAHandleFilledAfterItEntered) {
     AssetCache& cache = LoadedAssetContainer::assetCache();
     const auto listedBytes = [&] {

@@ -1,5 +1,8 @@
 #include "frame/core/object/QZObject.h"
 
+#include <set>
+#include <thread>
+
 #include "engine/platform/Application.h"
 #include "frame/core/object/CmdAttribute.h"
 #include "frame/core/object/ObjectRegistor.h"
@@ -125,6 +128,23 @@ TEST_F(QZObjects, RegistryHoldsTheLatestMarkedInstanceWeakly) {
     const auto notAdmitted = New<QZObject>();
     registry.AddInstance(notAdmitted);
     EXPECT_FALSE(registry.GetInstance<Object>("QZObject"));
+}
+
+TEST(QZObjectIds, AreUniqueWhateverThreadMakesThem) {
+    constexpr int kThreads = 8;
+    constexpr int kEach = 50'000;
+    std::vector<std::vector<std::int64_t>> ids(kThreads);
+    {
+        std::vector<std::jthread> threads;
+        for (auto& made : ids) {
+            threads.emplace_back([&made] {
+                for (int i = 0; i < kEach; ++i) made.push_back(QZObject().Id());
+            });
+        }
+    }
+    std::set<std::int64_t> distinct;
+    for (const auto& made : ids) distinct.insert(made.begin(), made.end());
+    EXPECT_EQ(distinct.size(), std::size_t{kThreads} * kEach);
 }
 
 TEST(ReflectionExt, ReadsAndWritesPublicMembersOfAnyKind) {

@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/events/EventSystem.h"
@@ -184,6 +185,17 @@ TEST_F(Pointer, NoBlockHandlerCountsReleasesAboveAndBelowOtherObjects) {
         mouse.Tap(button);
         EXPECT_EQ(Heard().size(), clicks);
     }
+}
+
+TEST_F(Pointer, NoBlockHandlerClicksForAPressAndAReleaseThatCameInOneFrame) {
+    const auto handler = AddBeside<NoBlockClickHandler>(AddAt<Image>(canvas, {300, 600, 200, 200}));
+    handler->AddClickListener(Note("click"));
+    Step();
+    const Vector2 at = test::ScreenPoint(handler).position;
+    for (const auto kind : {InputEvent::Kind::MouseDown, InputEvent::Kind::MouseUp})
+        Window::Get().Send({.kind = kind, .position = at, .button = 0});
+    Step(3);
+    EXPECT_THAT(Heard(), ElementsAre("click"));
 }
 
 TEST_F(Pointer, SwitchButtonCyclesItsGraphics) {

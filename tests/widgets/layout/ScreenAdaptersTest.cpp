@@ -126,5 +126,18 @@ TEST_F(ScreenAdapters, ScalersGrowContentOnlyOnScreensNarrowerThanTheReference) 
     EXPECT_EQ(alone->GetRectTransform()->GetRect().width, 100);
 }
 
+TEST_F(ScreenAdapters, AnElementTakesTheInsetOnceHoweverOftenItAdapts) {
+    Screen::Get().insets.left = 60;
+    const auto element = MakeObject(R"({"RectTransform": {"anchoredPosition": [0, 5]},
+        "ScreenElementAdapter": {"adapteType": "AnchorOffset", "fullScreenAdapterUpdate": "Start"}})")
+                             ->GetComponent<ScreenElementAdapter>();
+    Step();
+    for (const auto type : {SpecialScreenType::iPhone_X, SpecialScreenType::iPhone_XS}) {
+        SpecialScreenAdapter::SetScreenType(type);
+        element->AdaptScreen();
+        EXPECT_EQ(element->GetRectTransform()->AnchoredPosition(), Vector2(0, -55)) << ToText(type);
+    }
+}
+
 }  // namespace
 }  // namespace qz::test

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "frame/action/math/CCMacros.h"
 #include "frame/action/math/CCMathHelper.h"
 #include "frame/action/math/CCRandom.h"
 #include "frame/action/math/CCSplineMath.h"
+#include "runtime/Clock.h"
 
 namespace qz {
 namespace {
@@ -82,6 +84,29 @@ TEST(CCRandom, KeepsWithinItsBounds) {
         const float signedUnit = CCRandom::Float_Minus1_1();
         ASSERT_TRUE(signedUnit >= -1 && signedUnit < 1) << signedUnit;
     }
+}
+
+/// The seed whose generator gives `value` first: each step of the first draw undone.
+std::uint32_t SeedGiving(std::uint32_t value) {
+    constexpr std::uint32_t kFourthWord = 273326509;
+    const std::uint32_t shifted = value ^ kFourthWord ^ (kFourthWord >> 19);  // t ^ (t >> 8)
+    std::uint32_t t = shifted;
+    for (int i = 0; i < 4; ++i) t = shifted ^ (t >> 8);
+    std::uint32_t seed = t;  // t = seed ^ (seed << 11)
+    for (int i = 0; i < 3; ++i) seed = t ^ (seed << 11);
+    return seed;
+}
+
+TEST(CCMacros, ARandomFractionStaysBelowOneForTheLargestIntegers) {
+    const std::uint32_t seed = SeedGiving(std::numeric_limits<int>::max() - 1);
+    ASSERT_EQ(CCFastRandom(static_cast<int>(seed)).Next(), std::numeric_limits<int>::max() - 1);
+    // Its generator is seeded with the complement of the local clock's ticks, when it is first used.
+    const DateTime day(2026, 12, 29);
+    Clock::StartStepping(day);
+    const auto localTicks = [] { return static_cast<std::uint32_t>(DateTime::Now().Ticks()); };
+    Clock::StartStepping(DateTime(day.Ticks() + (~seed - localTicks())));
+    ASSERT_EQ(localTicks(), ~seed);
+    EXPECT_LT(CCMacros::CCRandomBetween0And1(), 1.f);
 }
 
 }  // namespace

@@ -209,6 +209,20 @@ TEST_F(Downloader, ReportsEachFailedRestartOnceAndKeepsWhatItCannotReplace) {
     EXPECT_EQ(ReadTextFile(path + "/inside"), "kept");
 }
 
+TEST_F(Downloader, ALateFailureOfAnEarlierRunIsDroppedByTheNextOne) {
+    server.Serve("/file", {.status = 500});
+    Download(size, crc);
+    // Its failure is posted to the main thread, which takes it only in the next frame.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.RequestCount() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    server.Serve("/file", {.body = data});
+    Download(size, crc);
+    EXPECT_EQ(Outcome(), kFinished);
+    ExpectInPlace(data);
+}
+
 TEST_F(Downloader, ClosesPromptlyAndSilentlyAndCanBeResumed) {
     server.Serve("/file", {.body = data, .fault = Hang});
     Download(0);

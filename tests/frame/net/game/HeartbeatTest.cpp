@@ -147,6 +147,14 @@ TEST_F(Heartbeat, StopsAtTheNextTickOnceTheMainConnectionIsClosed) {
     EXPECT_EQ(sentAt.size(), 1u);
 }
 
+TEST_F(Heartbeat, StartedWhileTheMainConnectionIsDownStopsAtItsFirstTick) {
+    heartbeat->Start();
+    EXPECT_GT(model->EndTime, 0) << "the tick that runs inside Start closes the heartbeat";
+    const double closedAt = model->EndTime;
+    StepFor(3);
+    EXPECT_EQ(model->EndTime, closedAt) << "no later tick ran";
+}
+
 /// A routine that waits for one reply.
 class WaitForReply : public test::FrameworkTest {
 protected:

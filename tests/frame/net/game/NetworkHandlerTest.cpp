@@ -1,3 +1,5 @@
+#include "engine/platform/Application.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "frame/net/game/NetworkController.h"
 #include "frame/net/game/SendBuffer.h"
@@ -238,6 +240,15 @@ TEST_F(GameConnection, CloseRaisesTheDisconnectEventOnlyForASession) {
     // Sending without a session does nothing, and says nothing.
     network->SendMsg(NetworkType::Main, Ping(1, "nowhere"));
     network->SendMsg(NetworkType::Chat, Ping(1, "nowhere"));
+}
+
+TEST_F(GameConnection, DisposedWhileTheApplicationQuitsItClosesWithACloseFrame) {
+    Use({});
+    ASSERT_TRUE(Connect());
+    engine::Application::Get().Quit();
+    network->Dispose();
+    engine::FrameLoop::Shutdown();
+    EXPECT_TRUE(PeerSays("closed 1001 \n"));
 }
 
 TEST_F(GameConnection, ReconnectingWithoutAClosedConnectionOnlyLogs) {
