@@ -11,7 +11,8 @@ target_compile_definitions(qz::public-libraries INTERFACE GLM_FORCE_CTOR_INIT GL
 
 # What only .cpp files include.
 pkg_check_modules(QZ_PRIVATE REQUIRED IMPORTED_TARGET
-    egl fmt fontconfig freetype2 glesv2 harfbuzz icu-uc libcurl libdivsufsort libpcre2-8 minizip openssl sdl2 SDL2_image sndfile
+    egl fmt fontconfig freetype2 glesv2 harfbuzz icu-uc libcurl libdivsufsort libjpeg libpcre2-8 libpng minizip openssl
+    sdl2 SDL2_image sndfile
     zlib)
 add_library(qz::private-libraries INTERFACE IMPORTED)
 target_link_libraries(qz::private-libraries INTERFACE PkgConfig::QZ_PRIVATE bz2 ${CMAKE_DL_LIBS})

@@ -91,6 +91,9 @@ int Play(const Options& options) {
     if (!options.headless) Gpu::Start();
 
     CatchInterrupts();
+    // Until a stage enters, the screen may still be a picture of the one before.
+    application.stageEntered +=
+        [](const std::string& stage) { std::cout << "qz-player: the stage " << stage << " has entered" << std::endl; };
     FrameLoop::On(Phase::Window) += [lastFrame = options.frames] { QuitWhenDue(lastFrame); };
     if (!options.untilStage.empty()) QuitOnceEntered(options.untilStage);
     if (options.timeout) QuitWhenTimedOut(*options.timeout, options.untilStage);

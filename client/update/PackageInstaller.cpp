@@ -18,7 +18,7 @@ constexpr const char* kRestartMarker = "restart";
 constexpr const char* kCodeRestartMarker = "restartVM";
 constexpr const char* kPackageVersionFile = "Resource.ini";
 constexpr const char* kInstalledVersionFile = "Resource.ini_";
-constexpr std::string_view kBaseVersionLine = "BaseVersionName = ";
+constexpr const char* kBaseVersionKey = "BaseVersionName";
 
 }  // namespace
 
@@ -83,9 +83,9 @@ void PackageInstaller::Commit(bool isFull) const {
         // The running package's own base is the one that counts, and a package may bring one, as the packer writes it.
         std::string text;
         for (const std::string& line : SplitLines(ReadTextFile(root_ + kPackageVersionFile))) {
-            if (Trim(line.substr(0, line.find('='))) != Trim(kBaseVersionLine, " =")) text += line + "\n";
+            if (Trim(line.substr(0, line.find('='))) != kBaseVersionKey) text += line + "\n";
         }
-        WriteAtomically(root_ + kInstalledVersionFile, text + std::string(kBaseVersionLine) + packageVersionName_);
+        WriteAtomically(root_ + kInstalledVersionFile, text + "BaseVersionName = " + packageVersionName_);
     }
     try {
         RemoveFolder(root_ + kPackageVersionFile);

@@ -40,14 +40,23 @@ private:
     std::size_t pieceSize_;
 };
 
-/// Keeps the body in memory.
+/// Keeps the body in memory, up to a limit: a longer body fails the request, and belongs in a file handler.
 class DownloadHandlerBuffer : public DownloadHandler {
     QZ_TYPE(DownloadHandlerBuffer, DownloadHandler, "Engine.DownloadHandlerBuffer")
 
 public:
+    static constexpr std::size_t kDefaultMaxSize = std::size_t{128} << 20;
+
+    explicit DownloadHandlerBuffer(std::size_t maxSize = kDefaultMaxSize) : maxSize(maxSize) {}
+
+    /// Refuses an announced length over the limit before the body comes.
+    void ReceiveContentLengthHeader(std::uint64_t length) override;
     bool ReceiveData(ByteView data) override;
     void Dispose() override { data_ = Bytes(); }
     ByteView Data() const override { return data_; }
+
+    /// The longest body kept, in bytes.
+    std::size_t maxSize;
 
 protected:
     Bytes TakeData() { return std::exchange(data_, {}); }

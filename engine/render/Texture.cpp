@@ -83,7 +83,7 @@ const std::shared_ptr<Texture2D>& Texture2D::White() {
 }
 
 void Texture2D::Import(ByteView source) {
-    DecodedImage image = DecodeImage(source, kMaxSide);
+    DecodedImage image = DecodeImage(source, kMaxSide, kMaxDecodedPixels);
     size_ = image.size;
     pixels_ = std::move(image.pixels);
     storage_.Reset();

@@ -20,6 +20,8 @@ public:
     static void Describe(TypeBuilder<Texture>& type);
 
     static constexpr int kMaxSide = 16384;
+    /// The most pixels that an imported image may have: 128 MiB of them, which a small file can claim.
+    static constexpr std::int64_t kMaxDecodedPixels = std::int64_t{8192} * 4096;
 
     /// How many textures of any kind are in memory, render textures included.
     static int LiveCount() { return LiveCounter<Texture>::Count(); }

@@ -1,9 +1,12 @@
 #include "runtime/text/DateTime.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <mutex>
 
 #include "runtime/Clock.h"
 #include "runtime/Immortal.h"
@@ -35,12 +38,66 @@ chrono::year_month_day CalendarDay(std::int64_t ticks) {
     return kFirstDay + chrono::days(ticks / TimeSpan::kTicksPerDay);
 }
 
+/// The machine's zone. The C library reads it by tzset(), which rewrites its zone tables (and with TZ unset frees and
+/// allocates in every call), so that is called under the lock that every conversion takes, and only when the zone can
+/// have changed: when TZ has, or, with TZ unset, when the zone file has been replaced or rewritten. The file is looked
+/// at once a second at most, so that most lines of the log ask the system nothing.
+class LocalZone {
+public:
+    std::tm Convert(std::time_t seconds) {
+        const std::lock_guard lock(mutex_);
+        if (HasChanged()) tzset();
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        return local;
+    }
+
+private:
+    static constexpr const char* kZoneFile = "/etc/localtime";
+
+    /// What tells one version of the zone file from another.
+    struct FileStamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::int64_t changed = 0;
+        std::int64_t modified = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
+    static FileStamp Stamp() {
+        struct stat status{};
+        if (stat(kZoneFile, &status) != 0) return {};
+        const auto nanoseconds = [](const timespec& time) { return time.tv_sec * 1'000'000'000LL + time.tv_nsec; };
+        return {status.st_dev, status.st_ino, nanoseconds(status.st_ctim), nanoseconds(status.st_mtim)};
+    }
+
+    bool HasChanged() {
+        const char* variable = std::getenv("TZ");
+        bool changed = !read_ || (variable != nullptr) != zone_.has_value() || (variable && *zone_ != variable);
+        if (changed) zone_ = variable ? std::optional<std::string>(variable) : std::nullopt;
+        read_ = true;
+        // A zone that TZ names is read once, as the C library itself does.
+        if (zone_) return changed;
+        const auto now = chrono::steady_clock::now();
+        if (!changed && now < nextLook_) return false;
+        nextLook_ = now + chrono::seconds(1);
+        const FileStamp stamp = Stamp();
+        changed = changed || stamp != stamp_;
+        stamp_ = stamp;
+        return changed;
+    }
+
+    std::mutex mutex_;
+    bool read_ = false;
+    std::optional<std::string> zone_;
+    FileStamp stamp_;
+    chrono::steady_clock::time_point nextLook_;
+};
+
 TimeSpan ZoneOffsetAt(DateTime utc) {
+    static Immortal<LocalZone> zone;
     const std::time_t seconds = (utc - DateTime::UnixEpoch()).Ticks() / TimeSpan::kTicksPerSecond;
-    std::tm local{};
-    tzset();
-    localtime_r(&seconds, &local);
-    return TimeSpan(local.tm_gmtoff * TimeSpan::kTicksPerSecond);
+    return TimeSpan(zone->Convert(seconds).tm_gmtoff * TimeSpan::kTicksPerSecond);
 }
 
 DateTime ShiftClamped(DateTime time, std::int64_t ticks) {

@@ -4,7 +4,7 @@
 - The file service tells a client where its configurations are. It answers only requests that are signed with the
   application's key, and each signature only once.
 - The CDN serves the release folder over HTTPS, with ranges, as the client's downloader asks for them.
-- The game server speaks the client's WebSocket frames: a two-byte message id, then the message.
+- The game server speaks the client's WebSocket frames over TLS: a two-byte message id, then the message.
 
 Everything it needs is in settings.json beside it. On its first run it makes the signing key and the certificate with
 openssl. Once it listens it prints one line, "ready" followed by its addresses as JSON.
@@ -368,12 +368,13 @@ async def run(settings):
     with tempfile.TemporaryDirectory() as generated:
         messages = compile_messages(generated)
         frames = Frames(messages, settings["encryptKey"])
-        # The client closes the connection itself for a frame of 64 KiB or more.
+        # The client closes the connection itself for a frame of 64 KiB or more. The login and the game's messages
+        # are the player's, so they cross over TLS with the same certificate as the rest.
         async with websockets.serve(lambda websocket, *_: play(websocket, messages, frames), host,
-                                    settings["gamePort"], max_size=65535) as game:
+                                    settings["gamePort"], max_size=65535, ssl=context) as game:
             game_port = game.sockets[0].getsockname()[1]
             addresses = {"fileService": f"https://{host}:{file_port}/", "cdn": f"https://{host}:{cdn_port}/",
-                         "game": f"ws://{host}:{game_port}/"}
+                         "game": f"wss://{host}:{game_port}/"}
             print("ready " + json.dumps(addresses), flush=True)
             stop = asyncio.get_running_loop().create_future()
             for number in (signal.SIGINT, signal.SIGTERM):

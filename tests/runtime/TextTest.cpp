@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "runtime/Numeric.h"
 #include "runtime/text/DateTime.h"
 #include "runtime/text/Format.h"
@@ -98,6 +101,33 @@ TEST(DateTime, FollowsTheZoneThroughItsSummerTime) {
     EXPECT_EQ(DateTime(2024, 3, 31, 0, 30).ToLocalTime(), DateTime(2024, 3, 31, 1, 30));
     EXPECT_EQ(DateTime(2024, 3, 31, 1, 30).ToLocalTime(), DateTime(2024, 3, 31, 3, 30));
     EXPECT_EQ(DateTime(2024, 3, 31, 1, 30).ToUniversalTime(), DateTime(2024, 3, 31, 0, 30));
+    // A zone set later is followed from the next conversion on.
+    setenv("TZ", "Asia/Tokyo", 1);
+    EXPECT_EQ(DateTime(2024, 3, 31, 1, 30).ToLocalTime(), DateTime(2024, 3, 31, 10, 30));
+    setenv("TZ", "UTC", 1);
+    EXPECT_EQ(DateTime(2024, 3, 31, 1, 30).ToLocalTime(), DateTime(2024, 3, 31, 1, 30));
+}
+
+TEST(DateTime, ConvertsOnSeveralThreadsAtOnce) {
+    // As the log does from the main thread and from workers, in the machine's own zone; the thread sanitizer's preset
+    // checks that this is clean.
+    unsetenv("TZ");
+    const DateTime winter(2024, 1, 10, 12);
+    const DateTime summer(2024, 7, 10, 12);
+    const DateTime winterHere = winter.ToLocalTime();
+    const DateTime summerHere = summer.ToLocalTime();
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong = 0;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 500; ++i) {
+                wrong += winter.ToLocalTime() != winterHere || summer.ToLocalTime() != summerHere ||
+                         summerHere.ToUniversalTime() != summer;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

@@ -69,12 +69,12 @@ bool ChildProcess::IsRunning() {
 }
 
 void ChildProcess::Signal(int signal) {
-    if (IsRunning()) kill(-id_, signal);
+    if (IsRunning()) kill(id_, signal);
 }
 
 int ChildProcess::Wait(double seconds) {
     PollUntil(seconds, [&] { return !IsRunning(); });
-    Signal(SIGKILL);
+    if (IsRunning()) kill(-id_, SIGKILL);
     Reap(0);
     return exitCode_.value_or(-1);
 }

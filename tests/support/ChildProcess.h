@@ -28,6 +28,8 @@ public:
 
     pid_t Id() const { return id_; }
     bool IsRunning();
+    /// To the program alone, as the system stops an app; its own children, a sanitizer's symbolizer among them, are
+    /// its to end.
     void Signal(int signal);
     /// The exit code, or 128 + the signal that ended it. After `seconds` of wall time it is killed.
     int Wait(double seconds = 120);

@@ -33,10 +33,14 @@ protected:
     std::string GroupFile() const { return AssetRoot() + kGroupBundle; }
     std::string VersionFile() const { return AssetRoot() + "Extras.txt"; }
 
-    /// Plays until the login stage has told how the group's download ended, or `text` has shown.
+    /// Plays until `text` has shown. With a `screenshot`, also until the login stage has entered: before, the screen
+    /// is a still picture of the loading stage, whatever the login stage's view has begun to show behind it.
     PlayerRun PlayUntil(const std::string& text, const std::string& screenshot = {}) {
         const auto player = Launch(v1, 90, screenshot);
         EXPECT_TRUE(player->WaitForOutput(text, 90)) << player->Output();
+        if (!screenshot.empty()) {
+            EXPECT_TRUE(player->WaitForOutput("qz-player: the stage LoginStage has entered", 90)) << player->Output();
+        }
         return Stop(*player);
     }
 

@@ -1,6 +1,7 @@
 // The player stopped by SIGTERM or SIGINT at moments spread over its start-up and over the download of an update:
-// each time it must be gone within a second, in good order (a sanitizer's report would change its exit code), and
-// leave nothing that keeps the next start from reaching the login stage.
+// each time it must be gone within a second (stretched under the sanitizers, whose builds run slower), in good order
+// (a sanitizer's report would change its exit code), and leave nothing that keeps the next start from reaching the
+// login stage.
 
 #include <chrono>
 #include <csignal>
@@ -9,6 +10,7 @@
 
 #include "runtime/text/Format.h"
 #include "runtime/text/Text.h"
+#include "tests/support/WallTime.h"
 #include "tests/system/PlayedRelease.h"
 
 namespace qz::test {
@@ -61,7 +63,7 @@ TEST_P(QuittingStartUp, EndsWithinASecondAndTheNextStartReachesTheLoginStage) {
     // The second version's package has nothing to update, so this is start-up alone: loading, configuration, the
     // version check, the game's code and the login stage.
     const auto player = Launch(v2, 60);
-    EXPECT_LT(StopAtTheMoment(*player), kMostSeconds);
+    EXPECT_LT(StopAtTheMoment(*player), WallSeconds(kMostSeconds));
     const PlayerRun next = Play(v2);
     EXPECT_EQ(next.exitCode, 0) << next.output;
 }
@@ -88,7 +90,7 @@ TEST_P(QuittingADownload, EndsWithinASecondAndTheNextStartInstallsTheWholeUpdate
     while (PackageRequests() == 0 && player->IsRunning() && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_GT(PackageRequests(), 0) << player->Output();
-    EXPECT_LT(StopAtTheMoment(*player), kMostSeconds);
+    EXPECT_LT(StopAtTheMoment(*player), WallSeconds(kMostSeconds));
     // The next start goes on from what the first left, and ends on the new version byte for byte.
     const PlayerRun next = Play(v1);
     EXPECT_EQ(next.exitCode, 0) << next.output;

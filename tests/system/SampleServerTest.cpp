@@ -151,7 +151,9 @@ TEST_F(SampleServer, RefusesAWrongKeyAndAReplayedSignature) {
     EXPECT_THAT(Post(body), HasSubstr(R"("code": 404)"));
 }
 
-TEST_F(SampleServer, TheGameServerGreetsALoginInScrambledFrames) {
+TEST_F(SampleServer, TheGameServerGreetsALoginInScrambledFramesOverTls) {
+    // Scrambling hides nothing from whoever is on the way: the login crosses only over TLS.
+    EXPECT_THAT(addresses["game"].AsText(), testing::StartsWith("wss://"));
     engine::WebSocket socket;
     std::stop_source stop;
     EXPECT_THAT(Login(socket, stop, "Ann"), HasSubstr("Hello, Ann!"));

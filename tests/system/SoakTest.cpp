@@ -254,8 +254,10 @@ TEST_F(Soak, WhatTheProcessHoldsLevelsOff) {
         ASSERT_TRUE(play()) << "in round " << round - 1;
         const int frame = Time::FrameCount() - first;
         if (samples.empty() || frame / every > samples.back().frame / every) {
-            // What a round leaves running winds down before the figures are read.
+            // What a round leaves running winds down before the figures are read: a picture still on its way holds
+            // its decoded bytes, several MiB on a loaded machine, which would read as growth.
             StepFor(1);
+            for (int tenths = 0; tenths < 100 && RoutineRunner::RunningCount() > 0; ++tenths) StepFor(0.1);
             Sample sample{frame, {}};
             for (const Figure& figure : kFigures) sample.values.push_back(figure.read());
             samples.push_back(std::move(sample));

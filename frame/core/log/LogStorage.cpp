@@ -1,5 +1,7 @@
 #include "frame/core/log/LogStorage.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <optional>
@@ -21,6 +23,7 @@ using engine::Console;
 using Entries = std::vector<FileSystemInfo>;
 
 constexpr std::int64_t kMaxFileSize = 5 * 1024 * 1024;
+constexpr int kOwnerOnly = 0600;
 constexpr int kMaxListedFolders = 100;
 constexpr int kMaxExportedFiles = 300;
 
@@ -142,7 +145,10 @@ void LogStorage::WriteLogToFile(std::string logPath, std::string_view msg) try {
             ResetCurLogDirectory();
             logPath = state.currentFilePath;
         }
-        state.logFileStream = File(logPath, File::Mode::Append);
+        // Lines carry the player's ids and the servers' addresses: the owner alone reads them, also in a file that
+        // an earlier version left readable to all.
+        state.logFileStream = File(logPath, File::Mode::Append, kOwnerOnly);
+        fchmod(state.logFileStream.Descriptor(), kOwnerOnly);
         state.logStreamWriter.emplace(state.logFileStream);
         CrashReport::SetLogDescriptor(state.logFileStream.Descriptor());
     }

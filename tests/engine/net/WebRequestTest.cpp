@@ -3,6 +3,8 @@
 #include "engine/net/AssetHandlers.h"
 #include "engine/net/Url.h"
 #include "engine/platform/MainThread.h"
+#include "runtime/text/Text.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sound.h"
@@ -111,6 +113,40 @@ TEST_F(WebRequests, TellTheKindsOfFailureApart) {
     }
     for (const char* url : {"", "http://", "ftp://127.0.0.1/x"})
         EXPECT_EQ(Fetch(url)->Result(), ConnectionError) << url;
+}
+
+TEST_F(WebRequests, KeepNoLongerAnswerInMemoryThanTheirHandlerTakes) {
+    const auto refused = [](const std::shared_ptr<WebRequest>& request) {
+        EXPECT_EQ(request->Result(), DataProcessingError) << request->Error();
+        EXPECT_THAT(request->Error(), HasSubstr("longer than"));
+        EXPECT_LE(request->downloadHandler->Data().size(), DownloadHandlerBuffer::kDefaultMaxSize);
+    };
+    // One that announces its length is refused before its body is read.
+    server.Serve("/big", {.body = std::string(DownloadHandlerBuffer::kDefaultMaxSize + 1, 'x')});
+    refused(Fetch(server.Url("/big")));
+    EXPECT_LT(server.SentBytes(), DownloadHandlerBuffer::kDefaultMaxSize);
+
+    // One that does not is cut off once it is longer.
+    test::ChildProcess quiet({"/usr/bin/python3", "-c", R"(
+import http.server
+class Handler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        self.send_response(200)
+        self.end_headers()
+        self.wfile.write(b"y" * 101)
+server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+print("port", server.server_port, flush=True)
+server.handle_request()
+)"});
+    ASSERT_TRUE(quiet.WaitForOutput("\n")) << quiet.Output();
+    const auto request = WebRequest::Get("http://127.0.0.1:" + Split(Trim(quiet.Output()), " ").back() + "/");
+    request->downloadHandler = New<DownloadHandlerBuffer>(100);
+    refused(Complete(request));
+
+    server.Serve("/fits", {.body = std::string(100, 'z')});
+    const auto fits = WebRequest::Get(server.Url("/fits"));
+    fits->downloadHandler = New<DownloadHandlerBuffer>(100);
+    EXPECT_EQ(Complete(fits)->downloadHandler->Text(), std::string(100, 'z'));
 }
 
 TEST_F(WebRequests, TimeOutOnTheEnginesClock) {

@@ -140,6 +140,7 @@ protected:
 TEST_F(StagedPlayer, EndsOnceTheAwaitedStageHasEnteredAndBeenDrawn) {
     ChildProcess player = Play("--headless --until-stage Hall --timeout 60");
     EXPECT_EQ(player.Wait(), 0) << player.Output();
+    EXPECT_THAT(player.Output(), HasSubstr("qz-player: the stage Hall has entered"));
     EXPECT_TRUE(FileExists(shot));
 }
 

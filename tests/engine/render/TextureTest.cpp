@@ -1,7 +1,10 @@
 #include <thread>
 
+#include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/pipeline/Blit.h"
+#include "runtime/io/Digest.h"
+#include "runtime/text/Format.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Screenshot.h"
 
@@ -20,6 +23,84 @@ std::shared_ptr<Texture2D> Gradient(int width, int height, std::uint8_t alpha = 
     auto texture = New<Texture2D>(width, height);
     texture->SetPixels(0, 0, width, height, pixels);
     return texture;
+}
+
+void AppendBigEndian(Bytes& bytes, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+/// A PNG of transparent black pixels that stays small however many they are, as one that any server may send: its
+/// pixel data, zero bytes only, is compressed by hand into a zero and then copies of the byte before.
+Bytes BlankPng(std::uint32_t width, std::uint32_t height) {
+    const std::uint64_t length = std::uint64_t{height} * (1 + std::uint64_t{width} * 4);
+    Bytes data{0x78, 0x01};
+    std::uint32_t bits = 0;
+    int bitCount = 0;
+    // Huffman codes go out from their highest bit, everything else from its lowest.
+    const auto put = [&](std::uint32_t code, int size, bool isHuffman) {
+        for (int i = 0; i < size; ++i) {
+            bits |= ((isHuffman ? code >> (size - 1 - i) : code >> i) & 1u) << bitCount++;
+            if (bitCount == 8) {
+                data.push_back(static_cast<std::uint8_t>(std::exchange(bits, 0)));
+                bitCount = 0;
+            }
+        }
+    };
+    put(0b011, 3, false);  // the last block, with the fixed codes
+    put(0x30, 8, true);    // a zero
+    std::uint64_t left = length - 1;
+    for (; left >= 258; left -= 258) {
+        put(0b11000101, 8, true);  // 258 bytes,
+        put(0, 5, true);           // from 1 byte back
+    }
+    for (; left > 0; --left) put(0x30, 8, true);
+    put(0, 7, true);  // the end of the block
+    if (bitCount > 0) data.push_back(static_cast<std::uint8_t>(bits));
+    AppendBigEndian(data, static_cast<std::uint32_t>(length % 65521) << 16 | 1);
+
+    Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto chunk = [&](std::string_view type, const Bytes& content) {
+        Bytes body(type.begin(), type.end());
+        body.insert(body.end(), content.begin(), content.end());
+        AppendBigEndian(file, static_cast<std::uint32_t>(content.size()));
+        file.insert(file.end(), body.begin(), body.end());
+        AppendBigEndian(file, Crc32(body));
+    };
+    Bytes header;
+    AppendBigEndian(header, width);
+    AppendBigEndian(header, height);
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, not interlaced
+    chunk("IHDR", header);
+    chunk("IDAT", data);
+    chunk("IEND", {});
+    return file;
+}
+
+TEST_F(Textures, RefuseMorePixelsThanAnImageMayHaveBeforeTakingMemoryForThem) {
+    const struct {
+        std::uint32_t width;
+        std::uint32_t height;
+        bool isTaken;
+    } cases[] = {{8192, 4096, true}, {8192, 4097, false}, {16384, 16384, false}};
+    for (const auto& [width, height, isTaken] : cases) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        const auto texture = New<Texture2D>(3, 3);
+        if (isTaken) {
+            texture->Import(BlankPng(width, height));
+            EXPECT_EQ(texture->Width() * std::int64_t{texture->Height()}, Texture::kMaxDecodedPixels);
+            EXPECT_EQ(texture->GetPixel(width - 1, height - 1), Color32());
+        } else {
+            EXPECT_THROW(texture->Import(BlankPng(width, height)), InvalidDataException);
+            EXPECT_EQ(texture->Width(), 3);
+        }
+    }
+
+    // The same bound holds for both kinds, whatever its value.
+    for (const Bytes& file : {Gradient(40, 25)->EncodeToPNG(), Gradient(40, 25)->EncodeToJPG()}) {
+        EXPECT_EQ(DecodeImage(file, 40, 1000).pixels.size(), 1000u);
+        EXPECT_THROW(DecodeImage(file, 40, 999), InvalidDataException);
+        EXPECT_THROW(DecodeImage(file, 39, 1000), InvalidDataException);
+    }
 }
 
 TEST_F(Textures, SurviveEncodingExactlyAsPngAndCloselyAsJpeg) {

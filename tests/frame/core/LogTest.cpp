@@ -1,5 +1,7 @@
 #include "frame/core/log/Log.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <thread>
 
@@ -158,6 +160,20 @@ TEST_F(LogTest, ReopeningLeavesAFileThatIsPastFiveMebibytes) {
     LogStorage::CloseLogFile();
     LogStorage::WriteLog("new");
     EXPECT_THAT(FileLines(), ElementsAre(EndsWith("]new")));
+}
+
+TEST_F(LogTest, FilesAreForTheOwnerAloneAlsoOnesThatAnEarlierRunLeft) {
+    const auto mode = [] {
+        struct stat info{};
+        EXPECT_EQ(stat(LogStorage::CurrentFilePath().c_str(), &info), 0);
+        return info.st_mode & 0777;
+    };
+    LogStorage::WriteLog("the player's openID");
+    EXPECT_EQ(mode(), 0600u);
+    LogStorage::CloseLogFile();
+    ASSERT_EQ(chmod(LogStorage::CurrentFilePath().c_str(), 0644), 0);
+    LogStorage::WriteLog("and the server's address");
+    EXPECT_EQ(mode(), 0600u);
 }
 
 TEST_F(LogTest, FailedOpenIsRetriedWithTheNextLine) {
