@@ -85,7 +85,7 @@ void PackageInstaller::Commit(bool isFull) const {
         for (const std::string& line : SplitLines(ReadTextFile(root_ + kPackageVersionFile))) {
             if (Trim(line.substr(0, line.find('='))) != kBaseVersionKey) text += line + "\n";
         }
-        WriteAtomically(root_ + kInstalledVersionFile, text + kBaseVersionKey + " = " + packageVersionName_);
+        WriteAtomically(root_ + kInstalledVersionFile, text + "BaseVersionName = " + packageVersionName_);
     }
     try {
         RemoveFolder(root_ + kPackageVersionFile);
