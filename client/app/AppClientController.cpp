@@ -59,9 +59,13 @@ std::shared_ptr<ConfigModel> Config() {
     return InstanceManager::GetModel<ConfigModel>();
 }
 
+/// The notice comes while the client updates itself: a blurred background would be a still picture of the screen
+/// taken before the update's screen was drawn, hiding the update's progress until the player answers.
+constexpr bool kBlurBehindServerNotice = false;
+
 Routine WaitForSystemLayer(std::string text) {
     while (!PopManager::OfSystem() || !PopManager::OfSystem()->PopRoot) co_yield NextFrame();
-    DialogUtils::showConfirmDialog(std::move(text), nullptr, true);
+    DialogUtils::showConfirmDialog(std::move(text), nullptr, kBlurBehindServerNotice);
 }
 
 }  // namespace
@@ -138,7 +142,9 @@ void AppClientController::ShowWhenSystemLayerIsReady(std::string text) {
     // The controller is made before the game context has given the system layer its root, and a dialog shown before
     // then would have nowhere to go.
     const Ref<PopManager> layer = PopManager::OfSystem();
-    if (layer && layer->PopRoot) return DialogUtils::showConfirmDialog(std::move(text), nullptr, true);
+    if (layer && layer->PopRoot) {
+        return DialogUtils::showConfirmDialog(std::move(text), nullptr, kBlurBehindServerNotice);
+    }
     if (const auto& system = SystemManager::getInstance()) system->StartCoroutine(WaitForSystemLayer(std::move(text)));
 }
 
@@ -276,7 +282,14 @@ void AppDebugController::Init() {
     actions.addAction(ACTION_TYPE::ACTION_SHOW_TEST_SETTING_DAILOG, &DebugController::SwitchPanelVisible);
 
     // Each time the debug menu opens. The controller is still being made here, so the handlers find it by type.
-    DebugCanvas::addOpenHandler([](DebugCanvas& canvas) { canvas.AddDebugButton("检查更新", [] {}); });
+    DebugCanvas::addOpenHandler([](DebugCanvas& canvas) {
+        // The update runs once, at start-up, before the game's code is loaded: the button says so.
+        canvas.AddDebugButton("检查更新", [] {
+            // The tip sits below the debug overlay.
+            if (const Ref<DebugCanvas> menu = DebugController::Canvas()) menu->CloseMenu();
+            UIOverlay::Instance().ShowCommonTips(kCheckUpdateTip);
+        });
+    });
     DebugCanvas::addOpenHandler([](DebugCanvas& canvas) {
         canvas.AddDebugButton("测试安卓重启",
                               [] { SystemManager::MainThreadTask.AddTaskInMainThread(&Native::RestartApplication); });
@@ -308,6 +321,8 @@ void AppDebugController::OnServerSelected(int index) {
     const std::string environment = kServerEnvironments[index].first;
     if (environment == Config()->curServerType) return;
     if (!InstanceManager::GetController<AppClientController>()->SwitchServer(environment)) return;
+    // The dialog sits below the debug overlay.
+    if (const Ref<DebugCanvas> canvas = DebugController::Canvas()) canvas->CloseMenu();
     DialogUtils::ShowConfirmDialog("切换服务器需要重新启动！", true, [] {
         // The next start begins with empty caches and the stored choice, whatever is left of the folder.
         try {

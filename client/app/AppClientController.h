@@ -75,6 +75,8 @@ public:
                                                                                   {"Evn_GRAY_SERVER", "灰度环境"},
                                                                                   {"Evn_PREVIEW_SERVER", "预发环境"}};
     static constexpr const char* kServerDropdownPath = "服务器环境/服务器环境";
+    /// What "检查更新" answers: the resources are brought up to date only while the client starts.
+    static constexpr const char* kCheckUpdateTip = "资源在启动时已检查并更新，重启游戏可再次检查";
 
     AppDebugController();
 

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Text.h"
 #include "frame/core/model/InstanceManager.h"
+#include "frame/ui/dialog/UIOverlay.h"
 #include "runtime/Immortal.h"
 #include "runtime/text/Text.h"
 #include "widgets/input/pointer/NoBlockPointerHandler.h"
@@ -66,9 +67,20 @@ void TestShortcut::Start() {
     const std::vector<Ref<Button>> buttons = Buttons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;
-        buttons[i]->onClick.Add([type = static_cast<ACTION_TYPE>(i)] {
-            if (const Action action = DebugActionMgr::getInstance().getAction(type)) action();
-        });
+        const auto type = static_cast<ACTION_TYPE>(i);
+        buttons[i]->onClick.Add({this, [this, type] {
+                                     const Action action = DebugActionMgr::getInstance().getAction(type);
+                                     if (!action) return;
+                                     // What an action shows (a report, a tip, a dialog) sits below the overlay; the
+                                     // menu makes way for it. The setting button's own action is the menu switch.
+                                     if (type != ACTION_TYPE::ACTION_SHOW_TEST_SETTING_DAILOG) {
+                                         if (const Ref<DebugCanvas> canvas =
+                                                 GetGameObject()->GetComponentInParent<DebugCanvas>(true)) {
+                                             canvas->CloseMenu();
+                                         }
+                                     }
+                                     action();
+                                 }});
     }
 }
 
@@ -81,6 +93,7 @@ void DebugCanvas::Describe(TypeBuilder<DebugCanvas>& type) {
     type.Field("frameRateView", &DebugCanvas::frameRateView);
     type.Field("testShortcut", &DebugCanvas::testShortcut);
     type.Method("doSwitch", &DebugCanvas::doSwitch);
+    type.Method("CloseMenu", &DebugCanvas::CloseMenu);
     type.Method("ToggleLogConsole", &DebugCanvas::ToggleLogConsole);
 }
 
@@ -121,8 +134,17 @@ void DebugCanvas::Awake() {
 void DebugCanvas::Start() {
     if (click_switch) click_switch->AddClickListener({this, &DebugCanvas::doSwitch});
     updateState();
-    AddDebugButton("设置/关闭游戏", {this, &DebugCanvas::doSwitch});
-    AddDebugButton("设置/启动游戏", {this, &DebugCanvas::doSwitch});
+    AddDebugButton("设置/关闭游戏", {this, &DebugCanvas::CloseFromItem});
+    AddDebugButton("设置/启动游戏", {this, &DebugCanvas::CloseFromItem});
+}
+
+void DebugCanvas::CloseFromItem() {
+    doSwitch();
+    if (!IsShown()) UIOverlay::Instance().ShowCommonTips(kClosedTip);
+}
+
+void DebugCanvas::CloseMenu() {
+    if (IsShown()) doSwitch();
 }
 
 void DebugCanvas::AddOwnItems(DebugCanvas& canvas) {
@@ -161,6 +183,10 @@ void DebugCanvas::doSwitch() {
 
 void DebugCanvas::updateState() {
     const bool shown = IsShown();
+    // A sub-menu that outlives the menu opens collapsed next time.
+    if (!shown) {
+        for (const Ref<Toggle>& menu : SubMenuToggles()) menu->SetIsOn(false);
+    }
     if (frameRateView) frameRateView->GetGameObject()->SetActive(shown);
     if (itemsContainer) itemsContainer->GetGameObject()->SetActive(shown);
     if (testShortcut) testShortcut->GetGameObject()->SetActive(shown);
@@ -242,12 +268,33 @@ Ref<Transform> DebugCanvas::getMenuContainer(const std::string& name) {
     toggle->SetIsOnWithoutNotify(false);
     container->GetGameObject()->SetActive(false);
     toggle->onValueChanged.Add({container, [container](bool on) { container->GetGameObject()->SetActive(on); }});
+    toggle->onValueChanged.Add({this, [this, toggle](bool on) { OnSubMenu(toggle, on); }});
     menu->SetName(name);
     menu->GetTransform()->SetParent(itemsContainer, false);
     addonItems.push_back(menu);
     menu->SetActive(true);
     menuContainers.Set(name, container);
     return container;
+}
+
+std::vector<Ref<Toggle>> DebugCanvas::SubMenuToggles() const {
+    std::vector<Ref<Toggle>> menus;
+    if (!itemsContainer) return menus;
+    for (int i = 0; i < itemsContainer->ChildCount(); ++i) {
+        const Ref<Transform> child = itemsContainer->GetChild(i);
+        if (!child->Find(kSubMenuItems)) continue;
+        if (const Ref<Toggle> toggle = child->GetGameObject()->GetComponent<Toggle>()) menus.push_back(toggle);
+    }
+    return menus;
+}
+
+void DebugCanvas::OnSubMenu(const Ref<Toggle>& menu, bool on) {
+    // One sub-menu open at a time: they all open at the same place beside the column, so a second would cover the
+    // first (and any drop-down list open in it, which closes with it).
+    if (!on) return;
+    for (const Ref<Toggle>& other : SubMenuToggles()) {
+        if (other != menu && other->IsOn()) other->SetIsOn(false);
+    }
 }
 
 void DebugCanvas::buidItems() {

@@ -118,6 +118,10 @@ public:
 
     /// Opens or closes the menu, while debugging is allowed.
     void doSwitch();
+    /// Closes the menu when it is open, so that what a debug tool shows next is not hidden behind it.
+    void CloseMenu();
+    /// Shown when the menu is closed from one of its own items.
+    static constexpr const char* kClosedTip = "调试菜单已关闭，双击左上角可再次打开";
     void updateState();
     bool IsShown() const;
     /// Shows or hides the log console, made on first use.
@@ -144,6 +148,10 @@ private:
     static std::vector<OpenHandler>& openHandlers();
 
     void AddOwnItems(DebugCanvas& canvas);
+    void CloseFromItem();
+    /// The sub-menus' toggles at the top of the menu, the lasting ones included.
+    std::vector<Ref<engine::Toggle>> SubMenuToggles() const;
+    void OnSubMenu(const Ref<engine::Toggle>& menu, bool on);
     Ref<engine::Transform> getMenuContainer(const std::string& name);
     void buidItems();
     void clearItems();

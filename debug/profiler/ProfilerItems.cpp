@@ -1,5 +1,6 @@
 #include "debug/profiler/ProfilerItems.h"
 
+#include "debug/menu/DebugCanvas.h"
 #include "debug/profiler/CanvasChecker.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/text/Text.h"
+#include "frame/ui/dialog/UIOverlay.h"
 #include "runtime/Numeric.h"
 #include "runtime/StableSort.h"
 #include "runtime/text/Format.h"
@@ -117,14 +119,21 @@ Ref<Text> ProfilerItemCanvasChecker::getTextComponent() {
 }
 
 void ProfilerItemCanvasChecker::Start() {
-    if (tog_canvas) tog_canvas->onValueChanged.Add({this, &ProfilerItemCanvasChecker::OnToggle});
+    if (!tog_canvas) return;
+    // The blinker outlives the menu: a menu opened again shows whether it is still on.
+    tog_canvas->SetIsOnWithoutNotify(CanvasChecker::Shared().IsOn());
+    tog_canvas->onValueChanged.Add({this, &ProfilerItemCanvasChecker::OnToggle});
 }
 
 void ProfilerItemCanvasChecker::OnToggle(bool on) {
+    // The menu makes way for the interface that is to blink, and for the tip below the overlay.
+    if (const Ref<DebugCanvas> menu = GetGameObject()->GetComponentInParent<DebugCanvas>(true)) menu->CloseMenu();
     if (on) {
         CanvasChecker::Shared().enableCanvasCheck(GetGameObject()->GetComponentInParent<Canvas>());
+        UIOverlay::Instance().ShowCommonTips(kCanvasCheckOnTip);
     } else {
         CanvasChecker::Shared().disableCanvasCheck();
+        UIOverlay::Instance().ShowCommonTips(kCanvasCheckOffTip);
     }
 }
 

@@ -65,6 +65,10 @@ public:
 
     Ref<engine::Toggle> tog_canvas;
 
+    // A static interface blinks only when it changes, so switching the blinker says what to look for.
+    static constexpr const char* kCanvasCheckOnTip = "Canvas重建检测已开启：界面重建时它的Canvas会闪烁";
+    static constexpr const char* kCanvasCheckOffTip = "Canvas重建检测已关闭";
+
 protected:
     void Start() override;
 

@@ -1,5 +1,6 @@
 #include "debug/tree/ProfilerSceneTree.h"
 
+#include "debug/menu/DebugCanvas.h"
 #include "debug/tree/NodeItems.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
@@ -155,13 +156,26 @@ Ref<Text> ProfilerTreeItem::getTextComponent() {
     return tog_tree ? tog_tree->GetGameObject()->GetComponentInChildren<Text>(true) : nullptr;
 }
 
+bool ProfilerTreeItem::PanelShown() {
+    return tree() && tree()->ActiveSelf();
+}
+
 void ProfilerTreeItem::Start() {
     if (!tog_tree) return;
-    tog_tree->SetIsOnWithoutNotify(static_cast<bool>(tree()));
+    tog_tree->SetIsOnWithoutNotify(PanelShown());
     tog_tree->onValueChanged.Add({this, &ProfilerTreeItem::OnToggle});
 }
 
+void ProfilerTreeItem::Update() {
+    // The panel's own close button hides it too; the item's mark follows.
+    if (tog_tree && tog_tree->IsOn() != PanelShown()) tog_tree->SetIsOnWithoutNotify(PanelShown());
+}
+
 void ProfilerTreeItem::OnToggle(bool on) {
+    // The panel takes the screen that the menu's column would cover.
+    if (on) {
+        if (const Ref<DebugCanvas> menu = GetGameObject()->GetComponentInParent<DebugCanvas>(true)) menu->CloseMenu();
+    }
     if (!tree()) {
         if (!on || !panelTemplate) return;
         const Ref<Canvas> canvas = GetGameObject()->GetComponentInParent<Canvas>();

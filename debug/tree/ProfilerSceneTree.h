@@ -116,9 +116,12 @@ public:
     Ref<engine::Toggle> tog_tree;
     Ref<engine::GameObject> panelTemplate;
     static Ref<engine::GameObject>& tree();
+    // Whether the shared panel is there and not closed.
+    static bool PanelShown();
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void OnToggle(bool on);

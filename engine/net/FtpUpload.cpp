@@ -36,7 +36,8 @@ void FtpUpload::Store(const std::string& url, const std::string& user, const std
     if (const CURLcode code = curl_easy_perform(curl.Get()); code == CURLE_USE_SSL_FAILED) {
         throw IOException("The FTP server does not offer TLS, so nothing was sent: the upload needs explicit FTPS");
     } else if (code != CURLE_OK) {
-        throw IOException(curl.ErrorText(code));
+        // The library's own words for the code: its detailed message names the server, which the log never shows.
+        throw IOException(curl_easy_strerror(code));
     }
 }
 

@@ -14,8 +14,8 @@ class FtpUpload {
 public:
     /// `url` is "ftp://host[:port]/folder/name", for a server that turns to TLS when asked (explicit FTPS), or
     /// "ftps://..." for one that speaks it from the start; its path is used as it stands, so a name from outside has
-    /// to be escaped first. Throws IOException with the failure's description, never with the password; a server
-    /// without TLS is refused before the account is sent.
+    /// to be escaped first. Throws IOException with the failure's kind, which names neither the server nor the account;
+    /// a server without TLS is refused before the account is sent.
     static void Store(const std::string& url, const std::string& user, const std::string& password, ByteView content,
                       std::chrono::milliseconds timeout);
 };

@@ -207,7 +207,9 @@ Bytes ZipReader::Read(const ZipEntry& entry, const std::string& password) const 
 }
 
 struct ZipWriter::Output : Stream {
-    explicit Output(const std::string& path) : destination(path) { Open(destination->Content()); }
+    Output(const std::string& path, int permissions) : destination(std::in_place, path, permissions) {
+        Open(destination->Content());
+    }
     // minizip goes back to complete each header, which a stream may not allow.
     explicit Output(std::ostream& target)
         : stream(&target), scratch(File::FromDescriptor(memfd_create("zip", MFD_CLOEXEC), "a zip archive in memory")) {
@@ -237,7 +239,7 @@ struct ZipWriter::Output : Stream {
     zipFile archive = nullptr;
 };
 
-ZipWriter::ZipWriter(const std::string& path) : output_(std::make_unique<Output>(path)) {}
+ZipWriter::ZipWriter(const std::string& path, int permissions) : output_(std::make_unique<Output>(path, permissions)) {}
 
 ZipWriter::ZipWriter(std::ostream& stream) : output_(std::make_unique<Output>(stream)) {}
 

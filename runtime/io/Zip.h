@@ -56,7 +56,8 @@ public:
         std::optional<DateTime> time;
     };
 
-    explicit ZipWriter(const std::string& path);
+    /// The archive is created with `permissions`, as a file is.
+    explicit ZipWriter(const std::string& path, int permissions = 0666);
     /// Builds the archive in memory instead, and Finish writes it to the stream.
     explicit ZipWriter(std::ostream& stream);
     ~ZipWriter();

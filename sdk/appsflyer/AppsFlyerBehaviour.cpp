@@ -26,21 +26,26 @@ void LogAndReport(std::string_view callbackName, const std::string& text, const 
     report(text);
 }
 
-// Data that cannot be read ends the waiting requests as failures: the client would only ever report it again, and
-// what leaves here reaches the client's own callback.
+/// Data that cannot be read is logged and goes no further, with `failure` telling why: what leaves here reaches the
+/// client's own callback.
+std::optional<ValueMap> TryConvert(const std::string& callbackName, const std::string& json,
+                                   std::string* failure = nullptr) try {
+    return LogAndConvert(callbackName, json);
+} catch (const std::exception& error) {
+    const std::string text = "[AppsFlyer] " + callbackName + " could not read its data: " + error.what();
+    Console::Error(text);
+    if (failure) *failure = text;
+    return std::nullopt;
+}
+
+// Data that cannot be read ends the waiting requests as failures: the client would only ever report it again.
 void Receive(const std::string& callbackName, const std::string& json, std::optional<ValueMap>& cache,
              const Event<const ValueMap&>& report, const Event<const std::string&>& fail, const char* done) {
-    ValueMap data;
-    try {
-        data = LogAndConvert(callbackName, json);
-    } catch (const std::exception& error) {
-        const std::string text = "[AppsFlyer] " + callbackName + " could not read its data: " + error.what();
-        Console::Error(text);
-        fail(text);
-        return;
-    }
-    cache = data;
-    report(data);
+    std::string failure;
+    std::optional<ValueMap> data = TryConvert(callbackName, json, &failure);
+    if (!data) return fail(failure);
+    cache = std::move(data);
+    report(*cache);
     Console::Log(done);
 }
 
@@ -102,7 +107,7 @@ void QZAppsFlyerObjectScript::Describe(TypeBuilder<QZAppsFlyerObjectScript>& typ
 }
 
 void QZAppsFlyerObjectScript::onConversionDataSuccess(const std::string& conversionData) {
-    LogAndConvert("didReceiveConversionData", conversionData);
+    if (!TryConvert("didReceiveConversionData", conversionData)) return;
     const auto evt = New<EventAppConversion>();
     evt->conversionData = conversionData;
     QZSDKManager::Instance()->RaiseGlobalEvent(evt);
@@ -113,8 +118,7 @@ void QZAppsFlyerObjectScript::onConversionDataFail(const std::string& error) {
 }
 
 void QZAppsFlyerObjectScript::onAppOpenAttribution(const std::string& attributionData) {
-    LogAndConvert("onAppOpenAttribution", attributionData);
-    Console::Log(attributionData + "<<< attributionData");
+    if (TryConvert("onAppOpenAttribution", attributionData)) Console::Log(attributionData + "<<< attributionData");
 }
 
 void QZAppsFlyerObjectScript::onAppOpenAttributionFailure(const std::string& error) {

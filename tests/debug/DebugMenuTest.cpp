@@ -4,9 +4,14 @@
 #include "debug/DebugController.h"
 #include "debug/DebugModel.h"
 #include "debug/gui/FrameRateView.h"
+#include "debug/log/DebugLogView.h"
 #include "debug/menu/DebugCanvas.h"
+#include "debug/profiler/CanvasChecker.h"
+#include "debug/profiler/ProfilerItems.h"
+#include "debug/tree/ProfilerSceneTree.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/console/LogConsole.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -14,9 +19,11 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Text.h"
 #include "frame/core/model/InstanceManager.h"
+#include "frame/ui/dialog/UIOverlay.h"
 #include "frame/ui/screen/SpecialScreenAdapter.h"
 #include "runtime/text/Format.h"
 #include "tests/debug/DebugOverlay.h"
+#include "widgets/tips/ToolTip.h"
 
 namespace qz::test {
 namespace {
@@ -24,6 +31,9 @@ namespace {
 using namespace engine;
 
 using DebugMenu = DebugOverlay;
+
+/// The least font size, in the screen's pixels, that a phone held at arm's length shows legibly.
+constexpr float kReadablePixels = 20;
 
 TEST_F(DebugMenu, OpensOnlyInDebugModeAndMakesItsItemsAfreshEachTime) {
     // The client's setting action neither shows the overlay nor opens the menu outside debug mode.
@@ -117,13 +127,135 @@ TEST_F(DebugMenu, ShortcutsRunTheActionRegisteredLastForTheirNumber) {
     DebugActionMgr::getInstance().addAction(ACTION_TYPE::ACTION_CheckObject, [&runs] { runs.push_back(1); });
     DebugActionMgr::getInstance().addAction(ACTION_TYPE::ACTION_CheckObject, [&runs] { runs.push_back(2); });
     TapSwitch();
-    user.Tap(canvas->testShortcut->checkObjectBtn);
+    // A shortcut without an action does nothing, and leaves the menu open.
     user.Tap(canvas->testShortcut->ACTION_T1_Btn);
+    EXPECT_TRUE(model->IsShown);
+    // One with an action closes the menu first, so that the report it shows below the overlay is not hidden.
+    user.Tap(canvas->testShortcut->checkObjectBtn);
     EXPECT_THAT(runs, testing::ElementsAre(2));
+    EXPECT_FALSE(model->IsShown);
+    EXPECT_FALSE(canvas->itemsContainer->GetGameObject()->ActiveInHierarchy());
 
     // The client's setting shortcut works the menu's switch.
+    TapSwitch();
     user.Tap(canvas->testShortcut->testSettingBtn);
     EXPECT_FALSE(model->IsShown);
+}
+
+TEST_F(DebugMenu, ItemsWithNothingElseToShowCloseTheMenuAndSayWhatTheyDid) {
+    EnterDebugMode();
+    const auto shownTip = [] {
+        const Ref<ToolTip> tip = UIOverlay::Instance().SimpleTips();
+        std::string text;
+        if (tip && tip->GetGameObject()->ActiveInHierarchy()) {
+            for (const Ref<Text>& label : tip->GetComponentsInChildren<Text>()) text += label->GetText();
+        }
+        return text;
+    };
+    const struct {
+        const char* item;
+        std::string tip;
+    } cases[] = {
+        {"检查更新", AppDebugController::kCheckUpdateTip},
+        {"设置/关闭游戏", DebugCanvas::kClosedTip},
+        {"设置/启动游戏", DebugCanvas::kClosedTip},
+        {"Canvas重建", ProfilerItemCanvasChecker::kCanvasCheckOnTip},
+        {"Canvas重建", ProfilerItemCanvasChecker::kCanvasCheckOffTip},
+    };
+    for (const auto& [item, tip] : cases) {
+        SCOPED_TRACE(item);
+        UIOverlay::Instance().HideCommonTips();
+        TapSwitch();
+        ASSERT_TRUE(model->IsShown);
+        const std::string path = item;
+        if (const std::size_t slash = path.find('/'); slash != std::string::npos) Expand(path.substr(0, slash));
+        const std::string at = path.find('/') == std::string::npos ? path : Replace(path, "/", "/itemsContainer/");
+        user.Tap(Item(at));
+        EXPECT_FALSE(model->IsShown);
+        EXPECT_TRUE(StepUntil([&] { return shownTip().find(tip) != std::string::npos; })) << shownTip();
+    }
+    // The blinker is off again, and a menu opened while it was on showed it on.
+    EXPECT_FALSE(CanvasChecker::Shared().IsOn());
+}
+
+TEST_F(DebugMenu, CanvasRebuildItemShowsTheBlinkerThatOutlivesTheMenu) {
+    EnterDebugMode();
+    TapSwitch();
+    user.Tap(Item("Canvas重建"));
+    ASSERT_TRUE(CanvasChecker::Shared().IsOn());
+    TapSwitch();
+    EXPECT_TRUE(Item("Canvas重建")->GetComponent<Toggle>()->IsOn());
+    user.Tap(Item("Canvas重建"));
+    EXPECT_FALSE(CanvasChecker::Shared().IsOn());
+}
+
+TEST_F(DebugMenu, OneSubMenuOpensAtATimeAndEachOpensCollapsedNextTime) {
+    EnterDebugMode();
+    TapSwitch();
+    Expand("服务器环境");
+    const Ref<Dropdown> servers = Item("服务器环境/itemsContainer/服务器环境")->GetComponent<Dropdown>();
+    user.Tap(servers);
+    ASSERT_TRUE(servers->IsExpanded());
+    // Opening another sub-menu closes the first, and the list open in it.
+    Item("适配")->GetComponent<Toggle>()->SetIsOn(true);
+    Step();
+    EXPECT_FALSE(Item("服务器环境/itemsContainer")->ActiveInHierarchy());
+    EXPECT_FALSE(servers->IsExpanded());
+    EXPECT_FALSE(Item("服务器环境")->GetComponent<Toggle>()->IsOn());
+    EXPECT_TRUE(Item("适配/itemsContainer")->ActiveInHierarchy());
+
+    // The start buttons' sub-menu outlives the menu; it opens collapsed.
+    Expand("设置");
+    EXPECT_FALSE(Item("适配/itemsContainer")->ActiveInHierarchy());
+    TapSwitch();
+    TapSwitch();
+    EXPECT_FALSE(Item("设置")->GetComponent<Toggle>()->IsOn());
+    EXPECT_FALSE(Item("设置/itemsContainer")->ActiveInHierarchy());
+}
+
+TEST_F(DebugMenu, PanelsTakeTheScreenFromTheMenuAndTheirItemsMarkFollowsThem) {
+    EnterDebugMode();
+    TapSwitch();
+    user.Tap(Item("场景树"));
+    EXPECT_FALSE(model->IsShown);
+    const Ref<GameObject> panel = ProfilerTreeItem::tree();
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+    // Its refresh button, at the upper left where the menu's column was, takes the tap: the rows are made again.
+    const Ref<ProfilerSceneTree> tree = panel->GetComponentInChildren<ProfilerSceneTree>();
+    ASSERT_FALSE(tree->rootList.empty());
+    const Ref<ProfilerTreeNode> first = tree->rootList.front();
+    user.Tap(panel->GetTransform()->Find("Reset")->GetGameObject());
+    EXPECT_FALSE(first);
+    ASSERT_FALSE(tree->rootList.empty());
+    // A root row with children expands under a tap on its toggle.
+    const auto withChildren = std::find_if(tree->rootList.begin(), tree->rootList.end(),
+                                           [](const auto& row) { return row->node->GetTransform()->ChildCount() > 0; });
+    ASSERT_NE(withChildren, tree->rootList.end());
+    user.Tap((*withChildren)->tog_children);
+    EXPECT_TRUE((*withChildren)->IsExpanded());
+    // Every name, count and time of the rows reads at the phone's size.
+    const float scale = canvas->GetComponent<Canvas>()->ScaleFactor();
+    for (const Ref<Text>& text : tree->GetComponentsInChildren<Text>()) {
+        EXPECT_GE(text->FontSize() * scale, kReadablePixels) << text->GetGameObject()->Name() << " " << text->GetText();
+    }
+
+    // The panel's own close button clears the item's mark, in a menu open or opened later.
+    TapSwitch();
+    EXPECT_TRUE(Item("场景树")->GetComponent<Toggle>()->IsOn());
+    panel->GetComponent<ProfilerScenePanel>()->doClose();
+    Step();
+    EXPECT_FALSE(Item("场景树")->GetComponent<Toggle>()->IsOn());
+    TapSwitch();
+    TapSwitch();
+    EXPECT_FALSE(Item("场景树")->GetComponent<Toggle>()->IsOn());
+
+    // The log file takes the screen as well, in a text big enough to read.
+    user.Tap(Item("日志文件"));
+    EXPECT_FALSE(model->IsShown);
+    const Ref<DebugLogView> log =
+        canvas->GetTransform()->Find("LogView")->GetGameObject()->GetComponent<DebugLogView>();
+    ASSERT_TRUE(log && log->GetGameObject()->ActiveInHierarchy());
+    EXPECT_GE(log->TextTemplate->FontSize() * scale, kReadablePixels);
 }
 
 TEST_F(DebugMenu, LogMakesOneConsoleWhoseServerCommandChangesTheAddresses) {

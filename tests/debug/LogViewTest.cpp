@@ -66,7 +66,7 @@ TEST_F(LogView, ShowsTheLogFileInChunksAfreshAtEachOpening) {
     user.Tap(view->GetTransform()->Find("Close"));
     EXPECT_FALSE(view->logString);
     WriteLines({"before", std::string(400, 'x'), "after"});
-    user.Tap(Item("日志文件"));
+    Open();
     EXPECT_THAT(ChunkLines(), testing::ElementsAre(2, 1));
 }
 
@@ -135,6 +135,7 @@ TEST_F(LogView, NeverSendsTheAccountOrTheLogToAServerWithoutTrustedTls) {
 TEST_F(LogView, AFailedUploadIsLoggedAsAnError) {
     DebugUtility::SetLogUploadInfo("dev", "ftp://127.0.0.1:1/logs/", "dev", "s3cret-pass");
     DebugLogView::SaveToServer("dev", "text");
+    EXPECT_EQ(TakeLogs("127.0.0.1"), 0) << "the address is never logged";
     EXPECT_EQ(TakeLogs("Could"), 1);
 }
 

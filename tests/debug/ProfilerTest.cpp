@@ -94,9 +94,8 @@ protected:
         TapSwitch();
         user.Tap(Item("场景树"));
         ASSERT_TRUE(ProfilerTreeItem::tree() && ProfilerTreeItem::tree()->ActiveInHierarchy());
-        // The menu's items lie over the panel; closing the menu leaves the panel.
-        TapSwitch();
-        ASSERT_TRUE(ProfilerTreeItem::tree()->ActiveInHierarchy());
+        // The menu makes way for the panel, which its column would cover.
+        ASSERT_FALSE(InstanceManager::GetModel<DebugModel>()->IsShown);
     }
 
     Ref<Camera> worldCamera;
@@ -161,13 +160,13 @@ TEST_F(Profiler, TheTreeExpandsInChildOrderAndItsToolsLeaveThePictureAsItWas) {
     EXPECT_EQ(overdraw->text->GetText(), "Overdraw");
 
     // Collapsing removes every row below, and what was off is off still.
+    TapSwitch();
+    EXPECT_FALSE(model->IsShown);
     user.Tap(boxRow->tog_children);
     EXPECT_FALSE(Row("A1"));
     EXPECT_FALSE(Row("C"));
     user.Tap(ProfilerTreeItem::tree()->GetTransform()->Find("Close"));
-    TapSwitch();
     Step();
-    EXPECT_FALSE(model->IsShown);
     EXPECT_FALSE(hidden->Enabled());
     const auto after = picture();
     int different = 0;

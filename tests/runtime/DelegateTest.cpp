@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "runtime/AtomicEvent.h"
 #include "runtime/Check.h"
 #include "runtime/Exception.h"
 
@@ -45,6 +46,10 @@ TEST(Delegate, IsEqualWhenTargetAndFunctionAre) {
         {"two delegates made of one lambda", first, lambda, false},
         {"two lambdas that one expression made for one target", Nothing(a.get()), Nothing(a.get()), false},
         {"a lambda on a target, and a method of it", {a.get(), [] {}}, {a.get(), &Counter::Add}, false},
+        {"a callable made to stand for a method, and that method",
+         {a.get(), KeyOfFunction(&Counter::Add), [] {}},
+         {a.get(), &Counter::Add},
+         true},
         {"two empty ones", nullptr, Action(), true},
         {"an empty one and a function", nullptr, FreeFunction, false},
     };
@@ -200,8 +205,21 @@ struct Recorder : Object {
     std::string name;
 };
 
-TEST(Event, CallsTheListenersThatItHadWhenTheCallBegan) {
-    Event<int> event;
+/// The promises that Event and AtomicEvent share.
+template <template <class...> class Kind>
+struct EventOf {
+    template <class... Args>
+    using Type = Kind<Args...>;
+};
+
+template <class Of>
+class Events : public testing::Test {};
+
+using EventKinds = testing::Types<EventOf<Event>, EventOf<AtomicEvent>>;
+TYPED_TEST_SUITE(Events, EventKinds);
+
+TYPED_TEST(Events, CallTheListenersThatTheyHadWhenTheCallBegan) {
+    typename TypeParam::template Type<int> event;
     std::vector<int> calls;
     const Delegate<void(int)> second = [&](int n) { calls.push_back(n + 2); };
     event += [&](int n) {
@@ -212,22 +230,26 @@ TEST(Event, CallsTheListenersThatItHadWhenTheCallBegan) {
     event(10);
     event(20);
     EXPECT_THAT(calls, ElementsAre(11, 12, 21, 23));
+}
 
+TEST(Event, MayBeClearedWhileItCalls) {
+    Event<int> event;
+    std::vector<int> calls;
+    event += [&](int n) { calls.push_back(n + 1); };
     event += [&](int) { event.Clear(); };
     event += [&](int n) { calls.push_back(n); };
-    calls.clear();
     event(30);
-    EXPECT_THAT(calls, ElementsAre(31, 33, 30));
+    EXPECT_THAT(calls, ElementsAre(31, 30));
     EXPECT_FALSE(event);
 }
 
-TEST(Event, RunsAListenerAsOftenAsItWasAddedAndRemovesTheLastEqualOne) {
+TYPED_TEST(Events, RunAListenerAsOftenAsItWasAddedAndRemoveTheLastEqualOne) {
     std::vector<std::string> calls;
     const auto a = New<Recorder>(calls, "a");
     const auto b = New<Recorder>(calls, "b");
     const Action noteA{a.get(), &Recorder::Note};
     const Action noteB{b.get(), &Recorder::Note};
-    Event<> event;
+    typename TypeParam::template Type<> event;
     event += noteA;
     event += noteB;
     event += Action();
@@ -254,15 +276,22 @@ TEST(Event, RunsAListenerAsOftenAsItWasAddedAndRemovesTheLastEqualOne) {
     EXPECT_FALSE(event);
 }
 
-TEST(Event, EndsTheCallAtAListenerThatThrows) {
+TYPED_TEST(Events, EndTheCallAtAListenerThatThrows) {
     std::vector<std::string> calls;
-    Event<> event;
+    typename TypeParam::template Type<> event;
     event += [&] { calls.push_back("first"); };
     event += [] { throw InvalidOperationException("no"); };
     event += [&] { calls.push_back("third"); };
     EXPECT_THROW(event(), InvalidOperationException);
     EXPECT_THAT(calls, ElementsAre("first"));
     EXPECT_EQ(event.Count(), 3);
+}
+
+TEST(AtomicEvent, TellsWhetherItHadAListener) {
+    AtomicEvent<> event;
+    EXPECT_FALSE(event());
+    event += [] {};
+    EXPECT_TRUE(event());
 }
 
 TEST(Event, DropsTheListenersOfGoneTargetsAsItGrows) {

@@ -113,6 +113,23 @@ TEST(Ref, KeepsItsIdentityAsAMapKeyOnceItsObjectIsGone) {
     EXPECT_EQ(ref.Untyped(), untyped);
 }
 
+TEST(Ref, EqualsAPointerOnlyWhileItsObjectIsLive) {
+    const auto live = New<Thing>();
+    const auto other = New<Thing>();
+    const auto ended = New<Thing>();
+    const Ref<Thing> endedRef = ended;
+    ended->End();
+    const std::tuple<const char*, Ref<Thing>, const Thing*, bool> cases[] = {
+        {"live, its own pointer", live, live.get(), true},
+        {"live, another object's pointer", live, other.get(), false},
+        {"live, null", live, nullptr, false},
+        {"destroyed, the pointer of its memory that is still there", endedRef, ended.get(), false},
+        {"destroyed, null", endedRef, nullptr, true},
+        {"none, null", Ref<Thing>(), nullptr, true},
+    };
+    for (const auto& [name, ref, pointer, equal] : cases) EXPECT_EQ(ref == pointer, equal) << name;
+}
+
 TEST(Ref, LocksTheMemoryOfALiveObjectOnly) {
     auto thing = New<Thing>();
     const Ref<Thing> ref = thing;

@@ -155,5 +155,18 @@ TEST_F(AppsFlyer, OnlyThePlacedConversionReceiverRaisesTheConversionEvent) {
     EXPECT_THAT(conversions, ElementsAre(R"({"b": 2})"));
 }
 
+TEST_F(AppsFlyer, ThePlacedReceiverLogsDataThatCannotBeReadAndPassesItOnNowhere) {
+    int conversions = 0;
+    QZSDKManager::Instance()->RegisterGlobalEvent(
+        [&](const std::shared_ptr<IQZSDKEvent>& evt) { conversions += Cast<EventAppConversion>(evt) ? 1 : 0; });
+    const auto placed = engine::GameObject::Create("Placed")->AddComponent<QZAppsFlyerObjectScript>();
+    placed->onConversionDataSuccess(R"({"af_status": )");
+    placed->onAppOpenAttribution("[1, 2]");
+    Step();
+    EXPECT_EQ(TakeLogs("could not read its data"), 2);
+    EXPECT_EQ(TakeLogs("<<< attributionData"), 0);
+    EXPECT_EQ(conversions, 0);
+}
+
 }  // namespace
 }  // namespace qz

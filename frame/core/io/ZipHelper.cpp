@@ -31,13 +31,19 @@ void ZipHelper::ZipLogFolder(const std::string& zipFileName, int iDayCount, std:
     RemoveFile(zipFileName);
     const std::scoped_lock lock(LogStorage::writeLock());
     LogStorage::CloseLogFile();
-    CreateZip(folders, base, zipFileName, maxSize);
+    // The archive holds what the log files hold, so it is the owner's alone as they are.
+    CreateZip(folders, base, zipFileName, maxSize, LogStorage::kFilePermissions);
 }
 
 void ZipHelper::CreateZip(const std::vector<std::string>& sourceFilePathList, const std::string& baseFilePath,
                           const std::string& destinationZipFilePath, std::int64_t maxSize) {
+    CreateZip(sourceFilePathList, baseFilePath, destinationZipFilePath, maxSize, 0666);
+}
+
+void ZipHelper::CreateZip(const std::vector<std::string>& sourceFilePathList, const std::string& baseFilePath,
+                          const std::string& destinationZipFilePath, std::int64_t maxSize, int permissions) {
     baseSrcFilePath = baseFilePath;
-    ZipWriter zip(destinationZipFilePath);
+    ZipWriter zip(destinationZipFilePath, permissions);
     for (const std::string& folder : sourceFilePathList) CreateZipFiles(folder, zip, maxSize);
     zip.Finish();
 }

@@ -18,6 +18,9 @@ public:
                           const std::string& destinationZipFilePath, std::int64_t maxSize);
     static void CreateZip(const std::string& sourceFilePath, const std::string& baseFilePath,
                           const std::string& destinationZipFilePath);
+    /// As above, the zip file created with `permissions`.
+    static void CreateZip(const std::vector<std::string>& sourceFilePathList, const std::string& baseFilePath,
+                          const std::string& destinationZipFilePath, std::int64_t maxSize, int permissions);
     /// Adds a folder, last name first and without ".meta" files, under the base of this thread's latest CreateZip.
     /// A sub-folder is added whole.
     static void CreateZipFiles(const std::string& sourceFilePath, ZipWriter& zipStream, std::int64_t maxSize = -1);

@@ -23,7 +23,6 @@ using engine::Console;
 using Entries = std::vector<FileSystemInfo>;
 
 constexpr std::int64_t kMaxFileSize = 5 * 1024 * 1024;
-constexpr int kOwnerOnly = 0600;
 constexpr int kMaxListedFolders = 100;
 constexpr int kMaxExportedFiles = 300;
 
@@ -147,8 +146,8 @@ void LogStorage::WriteLogToFile(std::string logPath, std::string_view msg) try {
         }
         // Lines carry the player's ids and the servers' addresses: the owner alone reads them, also in a file that
         // an earlier version left readable to all.
-        state.logFileStream = File(logPath, File::Mode::Append, kOwnerOnly);
-        fchmod(state.logFileStream.Descriptor(), kOwnerOnly);
+        state.logFileStream = File(logPath, File::Mode::Append, kFilePermissions);
+        fchmod(state.logFileStream.Descriptor(), kFilePermissions);
         state.logStreamWriter.emplace(state.logFileStream);
         CrashReport::SetLogDescriptor(state.logFileStream.Descriptor());
     }

@@ -27,6 +27,8 @@ public:
 class LogStorage {
 public:
     static constexpr int MAX_LOG_FOLDER_COUNT = 3;
+    /// Lines carry the player's ids and the servers' addresses: log files, and archives of them, are the owner's.
+    static constexpr int kFilePermissions = 0600;
 
     /// The log folder, with its final "/".
     static std::string LogFileName();

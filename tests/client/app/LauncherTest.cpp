@@ -294,6 +294,10 @@ TEST_F(Launcher, LocalDebugChoosesTheEnvironmentAndItsNoticeWaitsForTheSystemLay
     EXPECT_TRUE(system->PopManager->PopRoot);
     EXPECT_EQ(notice->GetScript<GameObjectList>()->Find("content")->GetComponent<engine::Text>()->GetText(),
               "当前服务器类型：Evn_TEST_SERVER");
+    // It comes while the client updates itself, whose progress stays in sight: no still, blurred picture covers it.
+    Step(3);
+    const Ref<engine::GameObject>& blur = system->PopManager->BlurBG();
+    EXPECT_FALSE(blur && blur->ActiveInHierarchy());
     EXPECT_EQ(InstanceManager::GetController<StorageController>()->getString("KEY_DEBUG_SELECT_SERVER_KEY"), "");
     TakeLogs("Cannot open the bundle");
     TakeLogs("无法加载dll");

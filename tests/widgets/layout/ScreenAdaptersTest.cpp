@@ -127,6 +127,8 @@ TEST_F(ScreenAdapters, ScalersGrowContentOnlyOnScreensNarrowerThanTheReference) 
 }
 
 TEST_F(ScreenAdapters, AnElementTakesTheInsetOnceHoweverOftenItAdapts) {
+    // A landscape screen, whose notch is at its left.
+    Screen::Get().SetResolution(1920, 1080);
     Screen::Get().insets.left = 60;
     const auto element = MakeObject(R"({"RectTransform": {"anchoredPosition": [0, 5]},
         "ScreenElementAdapter": {"adapteType": "AnchorOffset", "fullScreenAdapterUpdate": "Start"}})")

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "frame/core/io/FileUtils.h"
@@ -133,6 +135,10 @@ TEST_F(Archives, OfTheLogAreReadByInfoZip) {
     EXPECT_THAT(Names(), ElementsAre(LogStorage::CurrentFilePath().substr(LogStorage::LogFileName().size())));
     ZipHelper::ZipLogFolder(archive, 0);
     EXPECT_THAT(RunProgram({"unzip", "-p", archive}), HasSubstr("记录 one"));
+    // It holds what the log holds, which is the owner's alone.
+    struct stat info{};
+    ASSERT_EQ(stat(archive.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(Archives, InGzipAreReadByGzip) {

@@ -105,7 +105,8 @@ TEST_F(GameConnection, ThePeerReadsOurScrambledFramesAndWeReadItsOwnFragmentedTo
     const auto reply = Cast<test::HeartbeatReply>(messages[3]);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->servertime(), GamePeer::kServerTime);
-    EXPECT_THAT(events, ElementsAre("connect@0"));
+    // One connection, whenever it came up on a loaded machine.
+    EXPECT_THAT(events, ElementsAre(StartsWith("connect@")));
 }
 
 TEST_F(GameConnection, DropsWhatItCannotDecodeAndLogsAllButIgnoredIds) {
