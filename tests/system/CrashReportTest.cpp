@@ -12,6 +12,10 @@ using testing::HasSubstr;
 
 using CrashReport = PlayedRelease;
 
+// Under a sanitizer the player leaves crashes to it, which reports them in its own words before the signal can end
+// the process.
+constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+
 /// What every log file of the player holds, together.
 std::string LogsIn(const std::string& data) {
     std::string text;
@@ -30,12 +34,19 @@ TEST_F(CrashReport, ACrashInTheGamesCodeLeavesTheStackWithItsFunctionNamesInTheL
     // As for a debugger, which finds code in files only.
     playerOptions = {"--module-folder", state / "modules"};
     const PlayerRun run = Play(v1, 60);
-    EXPECT_EQ(run.exitCode, 128 + SIGSEGV) << run.output;
+    if (kSanitized) {
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("crashing::(anonymous namespace)::WriteThroughNothing()"));
+    } else {
+        EXPECT_EQ(run.exitCode, 128 + SIGSEGV) << run.output;
+    }
     const std::vector<std::string> written = ListFiles(state / "modules");
     EXPECT_TRUE(std::ranges::any_of(
         written,
         [](const std::string& file) { return ReadFile(file) == ReadFile(QZ_BINARY_DIR "/modules/crashing-game.so"); }))
         << written.size() << " files";
+
+    if (kSanitized) return;
 
     // The faulting function is local to the module, and the stage's method (or its thunk) is what called it.
     const auto report =
