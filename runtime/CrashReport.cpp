@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kMaxFrames = 64;
-#if defined(__has_feature)
-constexpr bool kIsSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-constexpr bool kIsSanitized = false;
-#endif
 
 std::atomic<int> logDescriptor = -1;
 std::atomic<bool> reporting = false;
@@ -162,7 +157,7 @@ void OnFatalSignal(int signal, siginfo_t* info, void* context) {
 }  // namespace
 
 void CrashReport::Install() {
-    if (kIsSanitized) return;
+    if (CrashReport::kLeftToSanitizer) return;
     static std::atomic<bool> installed = false;
     if (installed.exchange(true)) return;
     // Its first call loads the unwinder, which a handler must not have to do.

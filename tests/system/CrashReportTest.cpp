@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include "runtime/CrashReport.h"
 #include "runtime/io/File.h"
 #include "tests/system/PlayedRelease.h"
 
@@ -12,9 +13,8 @@ using testing::HasSubstr;
 
 using CrashReport = PlayedRelease;
 
-// Under a sanitizer the player leaves crashes to it, which reports them in its own words before the signal can end
-// the process.
-constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+// Under a sanitizer the player leaves crashes to it, which reports them before the signal can end the process.
+constexpr bool kSanitized = qz::CrashReport::kLeftToSanitizer;
 
 /// What every log file of the player holds, together.
 std::string LogsIn(const std::string& data) {
