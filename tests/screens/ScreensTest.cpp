@@ -101,11 +101,14 @@ protected:
                              EXPECT_EQ(TextOf("GuideSaid"), "Red tapped");
                              user.Tap(Find("Guide/GuideButton"));
                              ASSERT_TRUE(Find("Guide/Shade")->ActiveSelf());
-                             EXPECT_EQ(TextOf("GuideSaid"), "Guide on: only the green button can be tapped");
-                             // Once the spotlight has closed in on the green button, the red one no longer answers.
-                             StepFor(2);
-                             user.Tap(Find("Guide/Other"));
-                             EXPECT_EQ(TextOf("GuideSaid"), "Guide on: only the green button can be tapped");
+                             // The red button is shut out from the start, while the hole still shows the whole
+                             // screen, and after the spotlight has closed in on the green button.
+                             for (const double wait : {0.0, 2.0}) {
+                                 StepFor(wait);
+                                 user.Tap(Find("Guide/Other"));
+                                 EXPECT_EQ(TextOf("GuideSaid"), "Guide on: only the green button can be tapped")
+                                     << "after " << wait << " s";
+                             }
                          }});
         stops.push_back({"widgets-image-guide-done", [this] {
                              user.Tap(Find("Guide/Target"));
