@@ -8,6 +8,7 @@
 #include "debug/tree/ProfilerSceneTree.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/pipeline/RenderPipeline.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Mask.h"
@@ -102,9 +103,24 @@ protected:
                                  return Find("PagesCaption")->GetComponent<Text>()->GetText() == "Page 1 of 10";
                              }));
                          }});
-        for (const char* tab : {"Image", "Text"}) {
-            stops.push_back({"widgets-" + ToLower(tab), [this, tab] { ASSERT_TRUE(Open(tab)); }});
-        }
+        stops.push_back({"widgets-image", [this] { ASSERT_TRUE(Open("Image")); }});
+        stops.push_back({"widgets-image-guide", [this] {
+                             user.Tap(Find("Guide/Other"));
+                             EXPECT_EQ(TextOf("GuideSaid"), "Red tapped");
+                             user.Tap(Find("Guide/GuideButton"));
+                             ASSERT_TRUE(Find("Guide/Shade")->ActiveSelf());
+                             EXPECT_EQ(TextOf("GuideSaid"), "Guide on: only the green button can be tapped");
+                             // Once the spotlight has closed in on the green button, the red one no longer answers.
+                             StepFor(2);
+                             user.Tap(Find("Guide/Other"));
+                             EXPECT_EQ(TextOf("GuideSaid"), "Guide on: only the green button can be tapped");
+                         }});
+        stops.push_back({"widgets-image-guide-done", [this] {
+                             user.Tap(Find("Guide/Target"));
+                             EXPECT_FALSE(Find("Guide/Shade")->ActiveSelf());
+                             EXPECT_EQ(TextOf("GuideSaid"), "Guide done: the green button was tapped");
+                         }});
+        stops.push_back({"widgets-text", [this] { ASSERT_TRUE(Open("Text")); }});
         stops.push_back({"widgets-text-links-answer", [this] { TapEachLink(); }});
         stops.push_back({"widgets-text-long-input", [this] {
                              user.Tap(Find("NoEmoji"));
@@ -121,9 +137,48 @@ protected:
                              ASSERT_FALSE(Find("Choice")->GetComponent<Dropdown>()->IsExpanded());
                              ASSERT_TRUE(Open("Render"));
                          }});
+        stops.push_back({"widgets-render-grabbed", [this] {
+                             user.Tap(Find("GrabButton"));
+                             Step();
+                             const Rect blurred = OnScreen("BlurView");
+                             const Rect grabbed = OnScreen("Grabbed");
+                             EXPECT_FALSE(blurred.Overlaps(grabbed)) << "the grabbed picture covers the blurred one";
+                             // Each picture has the shape of what it shows: the screen, and the 3D view.
+                             const Rect view = Find("World/Main Camera")->GetComponent<Camera>()->PixelRect();
+                             EXPECT_NEAR(blurred.width / blurred.height,
+                                         float(engine::Screen::Get().Width()) / float(engine::Screen::Get().Height()),
+                                         0.02f);
+                             const Rect picture = OnScreen("Grabbed/Picture");
+                             EXPECT_NEAR(picture.width / picture.height, view.width / view.height, 0.03f);
+                             // Blurred, the copy has no sharp edge left, not even of its tabs' letters: nowhere
+                             // inside does a pixel differ much from the next one.
+                             const auto shown = Screenshot();
+                             int sharpest = 0;
+                             for (int y = int(blurred.y) + 3; y < int(blurred.Max().y) - 3; ++y) {
+                                 for (int x = int(blurred.x) + 3; x < int(blurred.Max().x) - 3; ++x) {
+                                     const Color32 here = shown->GetPixel(x, y);
+                                     for (const Color32 next : {shown->GetPixel(x + 1, y), shown->GetPixel(x, y + 1)}) {
+                                         sharpest = std::max({sharpest, std::abs(here.r - next.r),
+                                                              std::abs(here.g - next.g), std::abs(here.b - next.b)});
+                                     }
+                                 }
+                             }
+                             EXPECT_LT(sharpest, kSharpEdge) << "the blurred picture is hardly blurred";
+                         }});
         for (const char* tab : {"Layout", "Input", "Extras", "Gadgets"}) {
             stops.push_back({"widgets-" + ToLower(tab), [this, tab] { ASSERT_TRUE(Open(tab)); }});
         }
+        stops.push_back(
+            {"widgets-gadgets-shot", [this] {
+                 user.Tap(Find("ShotButton"));
+                 ASSERT_TRUE(Find("Shot")->ActiveSelf());
+                 // The shot of the whole screen has the screen's shape, within its frame.
+                 const Rect shot = OnScreen("Shot");
+                 EXPECT_NEAR(shot.width / shot.height,
+                             float(engine::Screen::Get().Width()) / float(engine::Screen::Get().Height()), 0.02f);
+                 const Rect frame = OnScreen("ShotFrame");
+                 EXPECT_TRUE(frame.Contains(shot.Min() + Vector2(0.5f)) && frame.Contains(shot.Max() - Vector2(0.5f)));
+             }});
         stops.push_back({"widgets-gadgets-tips-held", [this] {
                              user.Tap(Find("TipsButton"));
                              ASSERT_TRUE(StepUntil([] { return bool(GameObject::Find("TipsTitle")); }));
@@ -279,6 +334,21 @@ protected:
         }
         throw std::runtime_error(path + " is not on the screen");
     }
+
+    static std::string TextOf(const std::string& path) { return Find(path)->GetComponent<Text>()->GetText(); }
+
+    /// Where the rectangle of the object of that name lies on the screen, in pixels.
+    static Rect OnScreen(const std::string& path) {
+        const Ref<GameObject> object = Find(path);
+        const auto corners = object->GetTransform()->AsRect()->WorldCorners();
+        const Ref<Camera> camera = object->GetComponentInParent<Canvas>(true)->WorldCamera();
+        const Vector2 low = RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+        const Vector2 high = RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
+    /// The step from one pixel to the next, in any channel, that a blur as wide as a letter's stroke leaves nowhere.
+    static constexpr int kSharpEdge = 64;
 
     /// Every link of the text screen that shows, tapped, changes what the screen says.
     void TapEachLink() {

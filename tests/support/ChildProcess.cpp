@@ -24,6 +24,18 @@ std::vector<char*> Pointers(const std::vector<std::string>& texts) {
     return pointers;
 }
 
+/// The seconds that the process's main thread has spent ready to run while other work held every processor, as the
+/// kernel counts them; 0 where it does not say.
+double ReadQueuedSeconds(pid_t id) {
+    try {
+        const std::vector<std::string> fields =
+            Split(Trim(ReadTextFile("/proc/" + std::to_string(id) + "/schedstat")), " ");
+        return fields.size() >= 2 ? std::stod(fields[1]) / 1e9 : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 void PollUntil(double seconds, auto&& condition) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!condition() && std::chrono::steady_clock::now() < deadline) {
@@ -88,9 +100,19 @@ bool ChildProcess::WaitForOutput(std::string_view text, double seconds) {
     return Contains(Output(), text);
 }
 
+double ChildProcess::QueuedSeconds() {
+    Reap(WNOHANG);
+    return exitCode_ ? queuedAtEnd_ : ReadQueuedSeconds(id_);
+}
+
 void ChildProcess::Reap(int flags) {
+    if (exitCode_) return;
+    // Once it has ended, and before it is reaped, its counts can still be read.
+    siginfo_t info{};
+    if (waitid(P_PID, id_, &info, WEXITED | WNOWAIT | flags) != 0 || info.si_pid != id_) return;
+    queuedAtEnd_ = ReadQueuedSeconds(id_);
     int status = 0;
-    if (exitCode_ || waitpid(id_, &status, flags) != id_) return;
+    if (waitpid(id_, &status, 0) != id_) return;
     exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

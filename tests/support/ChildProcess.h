@@ -33,6 +33,9 @@ public:
     void Signal(int signal);
     /// The exit code, or 128 + the signal that ended it. After `seconds` of wall time it is killed.
     int Wait(double seconds = 120);
+    /// The seconds that its main thread has waited for a processor while it was ready to run, so far or until it
+    /// ended: what a busy machine adds to its wall time.
+    double QueuedSeconds();
     /// Standard output and error so far, together.
     std::string Output() const;
     /// False when it ends, or `seconds` pass, without having written the text.
@@ -44,6 +47,7 @@ private:
     TempFolder scratch_;
     pid_t id_ = 0;
     std::optional<int> exitCode_;
+    double queuedAtEnd_ = 0;
 };
 
 /// Runs a program to its end and returns its output. Throws IOException, with that output, unless it exits with 0.

@@ -1,7 +1,8 @@
 // The player stopped by SIGTERM or SIGINT at moments spread over its start-up and over the download of an update:
 // each time it must be gone within a second (stretched under the sanitizers, whose builds run slower), in good order
 // (a sanitizer's report would change its exit code), and leave nothing that keeps the next start from reaching the
-// login stage.
+// login stage. The second is the player's own: the time its main thread spent ready to run while other work held every
+// processor is taken off, so that a busy machine does not fail it, while a wait of its own still counts in full.
 
 #include <chrono>
 #include <csignal>
@@ -32,18 +33,22 @@ void PrintTo(const Moment& moment, std::ostream* out) {
 /// The release, and one moment to stop the player at: each is a test of its own, so that they run side by side.
 class Quitting : public ReleasedUpdate, public testing::WithParamInterface<Moment> {
 protected:
-    /// Sends the signal at the moment and gives the seconds until the player was gone; expects it to have quit in good
-    /// order, unless the signal came while the process was still being loaded, before the player had said anything.
+    /// Sends the signal at the moment and gives the seconds until the player was gone, less those that it waited for
+    /// a processor; expects it to have quit in good order, unless the signal came while the process was still being
+    /// loaded, before the player had said anything.
     double StopAtTheMoment(ChildProcess& player) {
         std::this_thread::sleep_for(std::chrono::duration<double>(GetParam().seconds));
         const bool hasBegun = !player.Output().empty();
+        const double queuedBefore = player.QueuedSeconds();
         const Clock::time_point sent = Clock::now();
         player.Signal(GetParam().signal);
         const int exitCode = player.Wait(30);
         const double seconds = std::chrono::duration<double>(Clock::now() - sent).count();
+        const double queued = player.QueuedSeconds() - queuedBefore;
         if (hasBegun || exitCode != 128 + GetParam().signal) EXPECT_EQ(exitCode, 0) << player.Output();
-        std::cout << "stopped in " << seconds << " s\n" << std::flush;
-        return seconds;
+        std::cout << "stopped in " << seconds << " s, " << queued << " s of them waiting for a processor\n"
+                  << std::flush;
+        return seconds - queued;
     }
 
     /// How many times the CDN has been asked for a package so far.

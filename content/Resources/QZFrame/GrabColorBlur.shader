@@ -3,12 +3,15 @@
 @property blurRangeY 1
 
 @common
-// Five taps of a binomial kernel, `spacing` texels apart.
-vec4 Spread(sampler2D source, vec2 uv, vec2 spacing) {
-    vec2 stride = spacing / vec2(textureSize(source, 0));
-    vec4 sum = texture(source, uv) * 0.375;
-    sum += (texture(source, uv + stride) + texture(source, uv - stride)) * 0.25;
-    sum += (texture(source, uv + 2.0 * stride) + texture(source, uv - 2.0 * stride)) * 0.0625;
+// A binomial kernel of nine taps that spreads each texel over `range` texels (its standard deviation). The taps lie
+// closer together than `range`, so that a wide range blurs instead of showing copies of each edge.
+vec4 Spread(sampler2D source, vec2 uv, vec2 range) {
+    vec2 stride = range * 0.70710678 / vec2(textureSize(source, 0));
+    vec4 sum = texture(source, uv) * 0.2734375;
+    sum += (texture(source, uv + stride) + texture(source, uv - stride)) * 0.21875;
+    sum += (texture(source, uv + 2.0 * stride) + texture(source, uv - 2.0 * stride)) * 0.109375;
+    sum += (texture(source, uv + 3.0 * stride) + texture(source, uv - 3.0 * stride)) * 0.03125;
+    sum += (texture(source, uv + 4.0 * stride) + texture(source, uv - 4.0 * stride)) * 0.00390625;
     return sum;
 }
 

@@ -1,7 +1,5 @@
 #include "frame/net/download/DownloadRun.h"
 
-#include <future>
-
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThread.h"
 #include "frame/core/app/SystemManager.h"
@@ -157,18 +155,14 @@ void DownloadRun::Finish() {
 
 std::optional<std::string> DownloadRun::MoveIntoPlace() {
     Delete(files_.cfgPath);
-    // The disk takes the file while its CRC is taken.
-    std::future<void> flushed =
-        std::async(std::launch::async, [path = files_.tempPath] { File(path, File::Mode::Read).Flush(); });
     if (!HasRightChecksum()) {
-        flushed.wait();
         Delete(files_.tempPath);
         return "Failed to verify CRC, please try again!";
     }
-    const bool isMoved = TryFileOperation("[HttpDownloadService][ERROR]MoveTo:", files_.destPath, [&] {
-        flushed.get();
-        RenameFile(files_.tempPath, files_.destPath);
-    });
+    // The file is not flushed: whoever keeps a download across starts checks it before use, as the update does with
+    // the CRC of a package that it finds, so a power cut costs the download again and never a damaged file.
+    const bool isMoved = TryFileOperation("[HttpDownloadService][ERROR]MoveTo:", files_.destPath,
+                                          [&] { RenameFile(files_.tempPath, files_.destPath); });
     if (!isMoved) return "Cannot move the download to " + files_.destPath;
     return std::nullopt;
 }

@@ -1,6 +1,5 @@
 #include "frame/net/download/HttpDownloader.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/net/Url.h"
@@ -105,9 +104,6 @@ bool CopyToFile(HttpStream& stream, File& file, DownFlagment& fragment, const Fl
         }
         const int offset = fragment.NextOffset();
         file.WriteAt(offset, ByteView(buffer).first(count));
-        // The disk starts on these bytes now, so that the flush before the file is moved into place finds little
-        // left to wait for.
-        sync_file_range(file.Descriptor(), offset, count, SYNC_FILE_RANGE_WRITE);
         fragment.addDownloadCount(count);
     }
     return true;

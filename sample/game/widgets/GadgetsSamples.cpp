@@ -25,6 +25,7 @@ void GadgetsSamples::Describe(qz::TypeBuilder<GadgetsSamples>& type) {
     type.Field("jolter", &GadgetsSamples::jolter);
     type.Field("shotButton", &GadgetsSamples::shotButton);
     type.Field("shot", &GadgetsSamples::shot);
+    type.Field("shotHint", &GadgetsSamples::shotHint);
     type.Field("said", &GadgetsSamples::said);
 }
 
@@ -51,6 +52,7 @@ void GadgetsSamples::Start() {
                               if (jolter) jolter->SetShake(kShakeTime);
                               Say("Shaking");
                           }});
+    if (shot) shotBox = shot->GetRectTransform()->SizeDelta();
     OnClick(shotButton, {this, [this] { TakeShot(); }});
 }
 
@@ -94,6 +96,11 @@ void GadgetsSamples::TakeShot() {
     const auto picture = qz::ScreenShotTexture::ScreenShot(
         camera, {0, 0, float(qz::engine::Screen::Get().Width()), float(qz::engine::Screen::Get().Height())});
     shot->SetTexture(picture);
+    if (picture) {
+        FitPicture(shot->GetRectTransform(), shotBox, float(picture->Width()) / float(picture->Height()));
+        shot->GetGameObject()->SetActive(true);
+        if (shotHint) shotHint->GetGameObject()->SetActive(false);
+    }
     Say(picture ? "Shot taken" : "The shot failed");
 }
 

@@ -36,7 +36,10 @@ public:
     qz::Ref<qz::ShakeCamera> shaker;
     qz::Ref<qz::CameraShake> jolter;
     qz::Ref<qz::engine::GameObject> shotButton;
+    /// The shot, fitted into its authored size with the shape of the screen; hidden until the first is taken.
     qz::Ref<qz::engine::RawImage> shot;
+    /// What the shot's frame says until there is a shot.
+    qz::Ref<qz::engine::Text> shotHint;
     qz::Ref<qz::engine::Text> said;
     /// The tips dialog opened last, once it has loaded.
     qz::Ref<qz::TipsDialog> tips;
@@ -54,6 +57,8 @@ private:
     void TakeShot();
 
     float elapsed = 0;
+    /// The shot's authored size, which each shot is fitted into.
+    qz::engine::Vector2 shotBox;
 };
 
 }  // namespace game

@@ -15,6 +15,15 @@ void PlaceCamera(const qz::Ref<qz::engine::Camera>& camera, const qz::Ref<qz::en
     if (camera && view) camera->rect = qz::UIRectUtils::RectTransformToViewportSpace(view);
 }
 
+void FitPicture(const Ref<qz::engine::RectTransform>& picture, qz::engine::Vector2 box, float aspect) {
+    if (!picture || !(aspect > 0) || box.x <= 0 || box.y <= 0) return;
+    if (box.x / box.y > aspect)
+        box.x = box.y * aspect;
+    else
+        box.y = box.x / aspect;
+    picture->SetSizeDelta(box);
+}
+
 void OnClick(const Ref<qz::engine::GameObject>& object, qz::Action action) {
     if (!object) return;
     if (const auto button = object->GetComponent<qz::engine::Button>()) button->onClick += std::move(action);

@@ -30,6 +30,10 @@ public:
 /// Gives the camera the part of the screen that the rectangle of the layout covers, if both are there.
 void PlaceCamera(const qz::Ref<qz::engine::Camera>& camera, const qz::Ref<qz::engine::RectTransform>& view);
 
+/// Sizes the picture to the largest rectangle of that shape (width over height) that fits the box, about the
+/// picture's own centre, so that what it shows is neither squashed nor stretched.
+void FitPicture(const qz::Ref<qz::engine::RectTransform>& picture, qz::engine::Vector2 box, float aspect);
+
 /// Adds the action to the clicks of the object's button, if it has an object and a button.
 void OnClick(const qz::Ref<qz::engine::GameObject>& object, qz::Action action);
 

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "engine/platform/Screen.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -90,6 +92,56 @@ TEST_F(ImageScreen, ShowsEveryImageWidget) {
     // The later depth is drawn over the earlier where they overlap: the badge's white middle over the avatar's face.
     EXPECT_THAT(PixelAt(Inside("Layers", {0.5f, 0.5f}), shot), IsColor("white"));
     EXPECT_TRUE(Part("Layers/AndroidOnly")->ActiveSelf());
+}
+
+TEST_F(ImageScreen, CutPicturesShowARoundFaceOnALargeScreen) {
+    // Where the face is drawn several screen pixels to each pixel of its picture, its rim is a circle, not steps.
+    Screen::Get().SetResolution(1080, 2400);
+    StepFor(0.5);
+    const auto shot = test::Screenshot(test::ShotPath("image-screen-large.png"));
+    // The green channel, read between the pixels' centres.
+    const auto green = [&](Vector2 at) {
+        const int x = static_cast<int>(std::floor(at.x - 0.5f));
+        const int y = static_cast<int>(std::floor(at.y - 0.5f));
+        const float fx = at.x - 0.5f - static_cast<float>(x);
+        const float fy = at.y - 0.5f - static_cast<float>(y);
+        const auto g = [&](int dx, int dy) { return static_cast<float>(shot->GetPixel(x + dx, y + dy).g); };
+        return (g(0, 0) * (1 - fx) + g(1, 0) * fx) * (1 - fy) + (g(0, 1) * (1 - fx) + g(1, 1) * fx) * fy;
+    };
+    // The face is 0x8C green, the background around it 0xC8.
+    constexpr float kHalfway = (0x8C + 0xC8) / 2.f;
+    struct Cut {
+        const char* part;
+        float fromDegrees;
+        float toDegrees;
+    };
+    for (const Cut& cut : {Cut{"Disc", 0, 360}, Cut{"Avatar", 0, 360}, Cut{"Pie", 10, 200}}) {
+        const Vector2 centre = Inside(cut.part, {0.5f, 0.5f});
+        const float outer = (Inside(cut.part, {1, 0.5f}) - centre).x;
+        std::vector<float> rim;
+        for (float degrees = cut.fromDegrees; degrees < cut.toDegrees; degrees += 1.5f) {
+            const float angle = degrees * std::numbers::pi_v<float> / 180;
+            const Vector2 way(std::cos(angle), std::sin(angle));
+            float before = green(centre);
+            for (float radius = 0.5f * outer; radius < 0.95f * outer; radius += 0.1f) {
+                const float now = green(centre + way * radius);
+                if (now < kHalfway) {
+                    before = now;
+                    continue;
+                }
+                rim.push_back(radius - 0.1f * (now - kHalfway) / (now - before));
+                break;
+            }
+        }
+        ASSERT_GT(rim.size(), 100u) << cut.part;
+        std::vector<float> sorted = rim;
+        std::ranges::sort(sorted);
+        const float middle = sorted[sorted.size() / 2];
+        float furthest = 0;
+        for (const float radius : rim) furthest = std::max(furthest, std::abs(radius - middle));
+        EXPECT_LT(furthest, 1.f) << cut.part << ": the face's rim strays from a circle of radius " << middle
+                                 << " pixels by up to " << furthest;
+    }
 }
 
 TEST_F(ImageScreen, AvatarsFromTheServerEndOnTheNewestAndSurviveFailuresAndDestruction) {

@@ -107,7 +107,10 @@ TEST_F(RenderScreen, ShowsTheMirrorTheStencilWindowAndTheBlurredCopyAndEachFeatu
     const int below = RoundToInt(edge.y) - 2;
     EXPECT_THAT(shaded->GetPixel(x, below), IsColor("#202636")) << "between the stripes on the screen";
     EXPECT_GT(copy->GetPixel(x, below).r, 0x40) << "the red bleeds into the gap in the copy";
-    EXPECT_THAT(copy->GetPixel(x, below - 12), IsColor("#202636"));
+    // Midway between the red stripe and the white one, neither reaches.
+    const Vector3 white = Camera::Main()->WorldToScreenPoint(screen->GetTransform()->Find("Stripes/White")->Position() +
+                                                             red->Up() * halfHeight);
+    EXPECT_THAT(copy->GetPixel(x, RoundToInt((edge.y + white.y) / 2)), IsColor("#202636"));
 
     screen->GetComponent<GrabColorBufferController>()->SetEnabled(false);
     EXPECT_FALSE(blur->active);
