@@ -17,10 +17,10 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Shadow.h"
 #include "engine/ui/text/Text.h"
-#include "widgets/input/pointer/NoBlockPointerHandler.h"
 #include "frame/ui/screen/SpecialScreenAdapter.h"
 #include "runtime/text/Format.h"
 #include "runtime/text/Text.h"
+#include "widgets/input/pointer/NoBlockPointerHandler.h"
 
 namespace qz::test {
 namespace {
@@ -441,7 +441,9 @@ private:
         const auto plain = [](const Drawn& picture) -> std::optional<Color> {
             const auto image = Cast<Image>(picture.graphic);
             if (!image || image->GetSprite()) return std::nullopt;
-            return image->GetColor();
+            // A control tints its picture through the renderer.
+            const Color own = image->GetColor(), tint = image->GetCanvasRenderer()->GetColor();
+            return Color(own.r * tint.r, own.g * tint.g, own.b * tint.b, 1);
         };
         std::vector<Color> grounds;
         if (opaque != behind.rend()) {
@@ -542,7 +544,8 @@ std::vector<std::string> ControlsUnderTheDebugSwitch() {
     for (const Ref<DebugCanvas>& menu : GameObject::FindComponents<DebugCanvas>()) {
         if (!menu->click_switch || !menu->click_switch->IsActiveAndEnabled()) continue;
         const Ref<Transform> area = menu->click_switch->GetTransform();
-        const Rect switchArea = OnScreen(*area, nullptr, area->GetGameObject()->GetComponent<RectTransform>()->GetRect());
+        const Rect switchArea =
+            OnScreen(*area, nullptr, area->GetGameObject()->GetComponent<RectTransform>()->GetRect());
         for (const Ref<Selectable>& control : GameObject::FindComponents<Selectable>()) {
             if (!control->IsActiveAndEnabled() || !control->IsInteractable() ||
                 control->GetTransform()->IsChildOf(menu->GetTransform()))
@@ -551,6 +554,8 @@ std::vector<std::string> ControlsUnderTheDebugSwitch() {
             if (!canvas) continue;
             const Ref<Camera> camera = CameraOf(*canvas);
             const Rect shown = OnScreen(*control->GetTransform(), camera, control->GetRectTransform()->GetRect());
+            // What covers the screen, as the blocker behind an open list, is not tapped for itself.
+            if (Area(Intersection(shown, ScreenRect()).value_or(Rect{})) > 0.9f * Area(ScreenRect())) continue;
             const std::optional<Rect> common = Intersection(shown, switchArea);
             if (common && common->width > kSlack && common->height > kSlack)
                 under.push_back(PathOf(*control->GetTransform()));
