@@ -25,6 +25,14 @@ std::string DestinationOf(const ZipEntry& entry, const std::string& outFolder) {
     return ConfinePath(outFolder, entry.name);
 }
 
+/// Lowers `value` to `candidate`, unless another thread has lowered it further.
+void LowerTo(std::atomic<std::size_t>& value, std::size_t candidate) {
+    std::size_t seen = value;
+    while (candidate < seen) {
+        if (value.compare_exchange_weak(seen, candidate)) return;
+    }
+}
+
 /// An entry to write, and what became of it.
 struct Task {
     const ZipEntry* entry = nullptr;
@@ -62,10 +70,12 @@ bool WriteEntries(const ZipReader& archive, const std::string& outFolder, const 
     std::vector<Task> tasks = PlanOf(archive, outFolder, namesOneTwice);
     // Where two entries name one file, the later one wins, as it can only when they are written in turn.
     const int workers = namesOneTwice ? 1 : WorkerCount();
-    std::atomic<bool> hasFailed = false;
+    // Only the entries after the first that has failed are left alone: one before it may still be on its way to a
+    // worker that has taken it, and must be written as it would have been in turn.
+    std::atomic<std::size_t> firstFailed = tasks.size();
     RunInParallel(workers, tasks.size(), [&](std::size_t i) {
         Task& task = tasks[i];
-        if (task.error || hasFailed) return;
+        if (task.error || i > firstFailed) return;
         try {
             batch.Add(task.path, [&](File& file) {
                 archive.Read(*task.entry, [&](ByteView piece) { file.Write(piece); }, password);
@@ -73,7 +83,7 @@ bool WriteEntries(const ZipReader& archive, const std::string& outFolder, const 
             task.isWritten = true;
         } catch (const std::exception& error) {
             task.error = error.what();
-            hasFailed = true;
+            LowerTo(firstFailed, i);
         }
     });
     bool isWhole = true;
