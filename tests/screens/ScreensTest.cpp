@@ -17,6 +17,7 @@
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/text/Text.h"
 #include "frame/core/model/InstanceManager.h"
 #include "frame/ui/dialog/Dialog.h"
@@ -221,8 +222,19 @@ protected:
                              ASSERT_FALSE(row->children->empty());
                          }});
         stops.push_back({"debug-scene-tree-tools", [this] {
-                             // A row's counter and its render-cost test, run to their end, with their numbers.
-                             const Ref<ProfilerTreeNode> row = SceneTree()->rootList.front();
+                             // A row's counter and its render-cost test, run to their end, with their numbers: on
+                             // the row with the least to draw, since the test renders its cameras some six thousand
+                             // times.
+                             Ref<ProfilerTreeNode> row;
+                             std::size_t least = std::numeric_limits<std::size_t>::max();
+                             for (const Ref<ProfilerTreeNode>& child : *SceneTree()->rootList.front()->children) {
+                                 const std::size_t graphics = child->node->GetComponentsInChildren<Graphic>().size();
+                                 if (child->GetComponentInChildren<NodeItemCap>() && graphics < least) {
+                                     row = child;
+                                     least = graphics;
+                                 }
+                             }
+                             ASSERT_TRUE(row);
                              const Ref<NodeItemCounter> counter = row->GetComponentInChildren<NodeItemCounter>();
                              const Ref<NodeItemCap> cost = row->GetComponentInChildren<NodeItemCap>();
                              ASSERT_TRUE(counter && cost);
