@@ -1,15 +1,16 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "runtime/Delegate.h"
 
 namespace qz {
 
-/// An Event whose listeners any thread may add and remove: each change builds a new list and swaps it in, trying
-/// again when another thread changed the list meanwhile. A call works on the list as it was when the call began.
+/// An Event whose listeners any thread may add and remove: each change builds a new list and swaps it in under a
+/// short lock. A call works on the list as it was when the call began, and runs its listeners outside the lock, so a
+/// listener may add or remove listeners, on any thread.
 template <class... Args>
 class AtomicEvent {
 public:
@@ -39,14 +40,14 @@ public:
     void operator+=(Listener listener) { Add(std::move(listener)); }
     void operator-=(const Listener& listener) { Remove(listener); }
     int Count() const {
-        const auto listeners = listeners_.load();
+        const auto listeners = Current();
         return listeners ? static_cast<int>(listeners->size()) : 0;
     }
     explicit operator bool() const { return Count() > 0; }
 
     /// Tells whether there was a listener. A listener that throws ends the call.
     bool operator()(Args... args) const {
-        const auto listeners = listeners_.load();
+        const auto listeners = Current();
         if (!listeners || listeners->empty()) return false;
         for (const Listener& listener : *listeners) listener(args...);
         return true;
@@ -55,17 +56,22 @@ public:
 private:
     using List = std::vector<Listener>;
 
-    /// Applies `edit` to a copy and swaps the copy in; nothing is swapped when `edit` answers false.
-    bool Change(auto&& edit) {
-        std::shared_ptr<const List> current = listeners_.load();
-        while (true) {
-            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-            if (!edit(*next)) return false;
-            if (listeners_.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)))) return true;
-        }
+    std::shared_ptr<const List> Current() const {
+        const std::lock_guard lock(mutex_);
+        return listeners_;
     }
 
-    std::atomic<std::shared_ptr<const List>> listeners_;
+    /// Applies `edit` to a copy and swaps the copy in; nothing is swapped when `edit` answers false.
+    bool Change(auto&& edit) {
+        const std::lock_guard lock(mutex_);
+        auto next = listeners_ ? std::make_shared<List>(*listeners_) : std::make_shared<List>();
+        if (!edit(*next)) return false;
+        listeners_ = std::move(next);
+        return true;
+    }
+
+    mutable std::mutex mutex_;
+    std::shared_ptr<const List> listeners_;
 };
 
 }  // namespace qz

@@ -12,6 +12,7 @@
 #include "runtime/Numeric.h"
 #include "runtime/io/File.h"
 #include "runtime/text/Text.h"
+#include "tests/support/WallTime.h"
 
 namespace qz::test {
 
@@ -48,7 +49,7 @@ void Sandbox::StepFor(double seconds) {
 
 bool Sandbox::StepUntil(const Delegate<bool()>& condition, double secondsEach) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(WallSeconds(30));
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(1ms);

@@ -26,7 +26,8 @@ public:
     /// Advances the clock and runs a frame, `frames` times.
     void Step(int frames = 1, double secondsEach = kFrameSeconds);
     void StepFor(double seconds);
-    /// Runs frames until the condition holds, and tells whether it did within 30 s of wall time. Each frame also
+    /// Runs frames until the condition holds, and tells whether it did within 30 s of wall time (stretched by
+    /// QZ_TIME_FACTOR, as WallSeconds says). Each frame also
     /// leaves a millisecond to workers and sockets. With `secondsEach` 0 no game-time limit can run out meanwhile.
     [[nodiscard]] bool StepUntil(const Delegate<bool()>& condition, double secondsEach = kFrameSeconds);
 
