@@ -84,6 +84,15 @@ void TestShortcut::Start() {
     }
 }
 
+void TestShortcut::Update() {
+    const std::vector<Ref<Button>> buttons = Buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]) continue;
+        const bool registered = static_cast<bool>(DebugActionMgr::getInstance().getAction(static_cast<ACTION_TYPE>(i)));
+        if (buttons[i]->Interactable() != registered) buttons[i]->SetInteractable(registered);
+    }
+}
+
 void DebugCanvas::Describe(TypeBuilder<DebugCanvas>& type) {
     type.Field("templates", &DebugCanvas::templates);
     type.Field("consoleTemplate", &DebugCanvas::consoleTemplate);

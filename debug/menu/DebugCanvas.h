@@ -79,6 +79,8 @@ public:
 
 protected:
     void Start() override;
+    /// A shortcut without an action does nothing, and shows it by being greyed out.
+    void Update() override;
 };
 
 /// The debug overlay: an invisible switch area that opens and closes the menu of debug items, the frame-rate view and

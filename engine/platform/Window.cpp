@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "runtime/Immortal.h"
+#include "runtime/Numeric.h"
 
 namespace qz::engine {
 namespace {
@@ -84,7 +88,20 @@ void Window::Open() {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, resolution_.x,
                                resolution_.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!window_) Fail("Cannot open a window");
-    if (!headless) FrameLoop::On(Phase::Window) += [this] { Pump(); };
+    if (!headless) {
+        FrameLoop::On(Phase::Window) += [this] { Pump(); };
+        // A resize that waited for the next frame's time would leave the old picture in the resized window.
+        FrameLoop::WakesEarly() = [this] { return ResizePending(); };
+    }
+}
+
+bool Window::ResizePending() const {
+    SDL_PumpEvents();
+    std::array<SDL_Event, 32> events;
+    const int count = SDL_PeepEvents(events.data(), CountOf(events), SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    return std::any_of(events.begin(), events.begin() + std::max(count, 0), [](const SDL_Event& event) {
+        return event.window.event == SDL_WINDOWEVENT_RESIZED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    });
 }
 
 void Window::Send(const InputEvent& event) const {

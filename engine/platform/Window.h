@@ -37,6 +37,8 @@ public:
 
 private:
     void Pump();
+    /// Whether the user has resized the window since the last pump; the events stay queued for it.
+    bool ResizePending() const;
     void Handle(const SDL_Event& event);
     void HandleWindowChange(const SDL_Event& event);
     Vector2 ToScreen(int x, int y) const;

@@ -17,11 +17,27 @@ void Raise(Phase phase) {
     RaiseGuarded(FrameLoop::On(phase));
 }
 
+/// In slices of a few milliseconds while something may end the wait early.
+void WaitUntil(double due) {
+    constexpr double kSlice = 0.002;
+    const Delegate<bool()> wakes = FrameLoop::WakesEarly();
+    if (!wakes) return Clock::SleepUntil(due);
+    for (double now = Clock::Seconds(); now < due; now = Clock::Seconds()) {
+        if (wakes()) return;
+        Clock::SleepUntil(std::min(due, now + kSlice));
+    }
+}
+
 }  // namespace
 
 Event<>& FrameLoop::On(Phase phase) {
     static Immortal<std::array<Event<>, static_cast<int>(Phase::Shutdown) + 1>> events;
     return (*events)[static_cast<int>(phase)];
+}
+
+Delegate<bool()>& FrameLoop::WakesEarly() {
+    static Immortal<Delegate<bool()>> wakes;
+    return *wakes;
 }
 
 void FrameLoop::RunFrame() {
@@ -57,7 +73,7 @@ int FrameLoop::Run() {
     const Application& application = Application::Get();
     double due = Clock::Seconds();
     while (!application.IsQuitRequested()) {
-        Clock::SleepUntil(due);
+        WaitUntil(due);
         RunFrame();
         // Measured from the last deadline, so that the rate is exact, but a late frame is not made up for.
         const int rate = application.targetFrameRate;

@@ -26,6 +26,10 @@ public:
     /// A listener that throws is logged and the others still run.
     static Event<>& On(Phase phase);
 
+    /// Asked now and then while the loop waits for the next frame's time: true starts that frame at once. The window
+    /// says so when it has been resized, so that a picture of the new size follows without waiting.
+    static Delegate<bool()>& WakesEarly();
+
     static void RunFrame();
     /// Runs frames at the target rate until a quit is requested, shuts down, and returns the exit code.
     static int Run();

@@ -20,6 +20,7 @@
 #include "frame/ui/screen/SpecialScreenAdapter.h"
 #include "runtime/text/Format.h"
 #include "runtime/text/Text.h"
+#include "widgets/input/pointer/NoBlockPointerHandler.h"
 
 namespace qz::test {
 namespace {
@@ -229,8 +230,10 @@ private:
         }
     }
 
+    /// The start of a text, on one line.
     static std::string Shorten(std::string_view text) {
-        return Utf16Length(text) > 24 ? Utf16Substring(text, 0, 24) + "..." : std::string(text);
+        const std::string start = Utf16Length(text) > 24 ? Utf16Substring(text, 0, 24) + "..." : std::string(text);
+        return Replace(start, "\n", " ");
     }
 
     void CheckPlaces() {
@@ -354,6 +357,14 @@ private:
         }
     }
 
+    /// Whether what follows a "<" names a tag of the rich text; anything else in brackets is text.
+    static bool IsTagName(std::u16string_view inside) {
+        const std::size_t stop = inside.find_first_of(u"= >");
+        const std::string name = ToLower(FromUtf16(inside.substr(0, stop)));
+        return name == "b" || name == "i" || name == "size" || name == "color" || name == "a" || name == "link" ||
+               name == "quad" || name == "material";
+    }
+
     /// The tags of a plain text are not drawn: a drawn "<" that opens a tag shows the markup to the player.
     void CheckMarkup(Text& text, const std::string& what) {
         if (&text.GetType() != &TypeOf<Text>() || !text.SupportRichText()) return;
@@ -362,7 +373,9 @@ private:
         for (std::size_t at = written.find(u'<'); at != written.npos; at = written.find(u'<', at + 1)) {
             const std::size_t end = written.find_first_of(u"<>", at + 1);
             const std::size_t name = at + 1 < written.size() && written[at + 1] == u'/' ? at + 2 : at + 1;
-            if (end == written.npos || written[end] != u'>' || name >= end || !std::isalpha(written[name])) continue;
+            if (end == written.npos || written[end] != u'>' || name >= end ||
+                !IsTagName(written.substr(name, end - name)))
+                continue;
             if (4 * at + 3 >= quads.size()) break;
             const Vector3 low = glm::min(quads[4 * at].position, quads[4 * at + 2].position);
             const Vector3 high = glm::max(quads[4 * at].position, quads[4 * at + 2].position);
@@ -389,17 +402,18 @@ private:
             if (high.x - low.x < 0.5f || high.y - low.y < 0.5f) continue;
             const Vector2 middle = OnScreen(*text.GetTransform(), drawn.camera, Rect::FromMinMax(low, high)).Center();
             if (!drawn.shown.Contains(middle)) continue;
-            const std::optional<Color> behind = PlainColourBehind(drawn, middle);
-            if (!behind) continue;
+            const std::optional<std::vector<Color>> grounds = PlainColoursBehind(drawn, middle);
+            if (!grounds) continue;
             const Color32 ink32 = vertices[i].color;
             if (std::ranges::find(shadows, ink32) != shadows.end()) continue;
-            Color ink(ink32.r / 255.f, ink32.g / 255.f, ink32.b / 255.f, ink32.a / 255.f * drawn.alpha);
-            ink = Color(behind->r + (ink.r - behind->r) * ink.a, behind->g + (ink.g - behind->g) * ink.a,
-                        behind->b + (ink.b - behind->b) * ink.a, 1);
-            const float contrast = Contrast(ink, *behind);
-            if (contrast < worst) {
-                worst = contrast;
-                pair = Format("{0} on {1}", ToHex(ink), ToHex(*behind));
+            const Color letter(ink32.r / 255.f, ink32.g / 255.f, ink32.b / 255.f, 1);
+            for (const Color& behind : *grounds) {
+                const Color ink = Blend(behind, letter, ink32.a / 255.f * drawn.alpha);
+                const float contrast = Contrast(ink, behind);
+                if (contrast < worst) {
+                    worst = contrast;
+                    pair = Format("{0} on {1}", ToHex(ink), ToHex(behind));
+                }
             }
         }
         if (worst < kLeastContrast)
@@ -411,13 +425,46 @@ private:
         return Format("#{0:X2}{1:X2}{2:X2}", byte(colour.r), byte(colour.g), byte(colour.b));
     }
 
-    /// The colour of the last opaque picture without a texture that is drawn before the text and under the point;
-    /// none when that picture shows a texture, whose colours are unknown here.
-    std::optional<Color> PlainColourBehind(const Drawn& text, Vector2 point) const {
-        const Drawn* behind = PictureBehind(text, point);
-        if (!behind) return std::nullopt;
-        if (const auto image = Cast<Image>(behind->graphic); image && !image->GetSprite()) return image->GetColor();
-        return std::nullopt;
+    /// The colours that the plain pictures drawn before the text, in its canvas, give the point: the last opaque
+    /// one with the see-through ones drawn over it. Over nothing opaque, a see-through plate is read over black and
+    /// over white, whichever is worse. None when a picture with a texture shows there, whose colours are unknown here.
+    std::optional<std::vector<Color>> PlainColoursBehind(const Drawn& text, Vector2 point) const {
+        std::vector<const Drawn*> behind;
+        for (const Drawn& picture : drawn_) {
+            if (picture.sorting != text.sorting || picture.camera != text.camera) continue;
+            if (Cast<Text>(picture.graphic) || picture.place >= text.place || !picture.shown.Contains(point)) continue;
+            behind.push_back(&picture);
+        }
+        std::ranges::sort(behind, [](const Drawn* a, const Drawn* b) { return a->place < b->place; });
+        const auto opaque = std::ranges::find_if(behind.rbegin(), behind.rend(),
+                                                 [](const Drawn* picture) { return picture->alpha >= 0.9f; });
+        const auto plain = [](const Drawn& picture) -> std::optional<Color> {
+            const auto image = Cast<Image>(picture.graphic);
+            if (!image || image->GetSprite()) return std::nullopt;
+            // A control tints its picture through the renderer.
+            const Color own = image->GetColor(), tint = image->GetCanvasRenderer()->GetColor();
+            return Color(own.r * tint.r, own.g * tint.g, own.b * tint.b, 1);
+        };
+        std::vector<Color> grounds;
+        if (opaque != behind.rend()) {
+            const std::optional<Color> base = plain(**opaque);
+            if (!base) return std::nullopt;
+            grounds.push_back(*base);
+        } else {
+            if (behind.empty()) return std::nullopt;
+            grounds = {Color(0, 0, 0, 1), Color(1, 1, 1, 1)};
+        }
+        for (auto over = opaque.base(); over != behind.end(); ++over) {
+            const std::optional<Color> colour = plain(**over);
+            if (!colour) return std::nullopt;
+            for (Color& ground : grounds) ground = Blend(ground, *colour, (*over)->alpha);
+        }
+        return grounds;
+    }
+
+    static Color Blend(Color under, Color over, float alpha) {
+        return Color(under.r + (over.r - under.r) * alpha, under.g + (over.g - under.g) * alpha,
+                     under.b + (over.b - under.b) * alpha, 1);
     }
 
     /// The opaque picture drawn last before the text, in its canvas, under the point.
@@ -489,6 +536,32 @@ private:
 std::vector<std::string> FaultsOnScreen(std::optional<Rect> notch) {
     Canvas::ForceUpdateCanvases();
     return Inspection(notch).faults;
+}
+
+std::vector<std::string> ControlsUnderTheDebugSwitch() {
+    Canvas::ForceUpdateCanvases();
+    std::vector<std::string> under;
+    for (const Ref<DebugCanvas>& menu : GameObject::FindComponents<DebugCanvas>()) {
+        if (!menu->click_switch || !menu->click_switch->IsActiveAndEnabled()) continue;
+        const Ref<Transform> area = menu->click_switch->GetTransform();
+        const Rect switchArea =
+            OnScreen(*area, nullptr, area->GetGameObject()->GetComponent<RectTransform>()->GetRect());
+        for (const Ref<Selectable>& control : GameObject::FindComponents<Selectable>()) {
+            if (!control->IsActiveAndEnabled() || !control->IsInteractable() ||
+                control->GetTransform()->IsChildOf(menu->GetTransform()))
+                continue;
+            const Ref<Canvas> canvas = control->GetComponentInParent<Canvas>();
+            if (!canvas) continue;
+            const Ref<Camera> camera = CameraOf(*canvas);
+            const Rect shown = OnScreen(*control->GetTransform(), camera, control->GetRectTransform()->GetRect());
+            // What covers the screen, as the blocker behind an open list, is not tapped for itself.
+            if (Area(Intersection(shown, ScreenRect()).value_or(Rect{})) > 0.9f * Area(ScreenRect())) continue;
+            const std::optional<Rect> common = Intersection(shown, switchArea);
+            if (common && common->width > kSlack && common->height > kSlack)
+                under.push_back(PathOf(*control->GetTransform()));
+        }
+    }
+    return under;
 }
 
 std::optional<Rect> SimulatedNotch() {

@@ -17,9 +17,13 @@ namespace qz::test {
 /// - a text that neither overflows its box nor is best fit keeps all its lines and stays in its box, and the text of
 ///   an input field stays inside the field;
 /// - a control whose picture has a colour is drawn;
-/// - a text stands out from the plain picture behind it.
+/// - a text stands out from the plain pictures behind it, see-through ones blended over what lies under them.
 /// What a scroll view or a mask hides counts as not shown.
 std::vector<std::string> FaultsOnScreen(std::optional<engine::Rect> notch);
+
+/// Every control that shows and answers a tap, outside the debug menu, whose area meets the debug menu's switch: a
+/// tap on it counts towards opening the menu. Each by its path.
+std::vector<std::string> ControlsUnderTheDebugSwitch();
 
 /// The part of the screen, in pixels, that the shown mask below the debug menu's "screen_masks" covers; none
 /// without a notch.

@@ -4,6 +4,8 @@
 #include "debug/DebugController.h"
 #include "debug/DebugModel.h"
 #include "debug/menu/DebugCanvas.h"
+#include "debug/tree/NodeItems.h"
+#include "debug/tree/ProfilerSceneTree.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -11,10 +13,16 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/text/Text.h"
 #include "frame/core/model/InstanceManager.h"
+#include "frame/ui/dialog/Dialog.h"
+#include "frame/ui/dialog/UIOverlay.h"
+#include "frame/ui/popup/PopManager.h"
 #include "frame/ui/screen/SpecialScreenAdapter.h"
 #include "runtime/text/Format.h"
 #include "runtime/text/Text.h"
@@ -23,6 +31,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/system/SampleGame.h"
 #include "widgets/misc/TipsDialog.h"
+#include "widgets/tips/ToolTip.h"
 
 namespace qz::test {
 namespace {
@@ -195,11 +204,119 @@ protected:
                              user.Tap(GameObject::Find("TipsCancel"));
                              ASSERT_TRUE(Open("3D"));
                          }});
-        // The debug tools, over the last screen.
-        stops.push_back({"debug-menu", [this] { SwitchMenu(); }});
+        // The debug tools, over the first screen.
+        stops.push_back({"debug-menu", [this] {
+                             ASSERT_TRUE(Open("Lists"));
+                             SwitchMenu();
+                         }});
         stops.push_back({"debug-menu-settings", [this] { ExpandMenu("设置"); }});
         stops.push_back({"debug-menu-notches", [this] { ExpandMenu("适配"); }});
         stops.push_back({"debug-console", [this] { user.Tap(MenuItem("Log")); }});
+        // Each tool that the menu opens, and what it shows.
+        stops.push_back({"debug-scene-tree", [this] {
+                             user.Tap(MenuItem("Log"));
+                             user.Tap(MenuItem("场景树"));
+                             ASSERT_TRUE(ProfilerTreeItem::PanelShown());
+                         }});
+        stops.push_back({"debug-scene-tree-expanded", [this] {
+                             const Ref<ProfilerTreeNode> row = SceneTree()->rootList.front();
+                             user.Tap(row->tog_children);
+                             ASSERT_TRUE(row->IsExpanded());
+                             ASSERT_FALSE(row->children->empty());
+                         }});
+        stops.push_back({"debug-scene-tree-tools", [this] {
+                             // A row's counter and its render-cost test, run to their end, with their numbers: on
+                             // the row with the least to draw, since the test renders its cameras some six thousand
+                             // times.
+                             Ref<ProfilerTreeNode> row;
+                             std::size_t least = std::numeric_limits<std::size_t>::max();
+                             for (const Ref<ProfilerTreeNode>& child : *SceneTree()->rootList.front()->children) {
+                                 const std::size_t graphics = child->node->GetComponentsInChildren<Graphic>().size();
+                                 if (child->GetComponentInChildren<NodeItemCap>() && graphics < least) {
+                                     row = child;
+                                     least = graphics;
+                                 }
+                             }
+                             ASSERT_TRUE(row);
+                             const Ref<NodeItemCounter> counter = row->GetComponentInChildren<NodeItemCounter>();
+                             const Ref<NodeItemCap> cost = row->GetComponentInChildren<NodeItemCap>();
+                             ASSERT_TRUE(counter && cost);
+                             user.Tap(counter->tog);
+                             user.Tap(cost->btn_test);
+                             ASSERT_TRUE(StepUntil([&] { return cost->txt_test->GetText() != "Cost"; }));
+                             Step(NodeItemCap::kSteps);
+                             EXPECT_NE(counter->info->GetText().find('\n'), std::string::npos);
+                         }});
+        stops.push_back({"debug-scene-tree-selector-open", [this] {
+                             const Ref<NodeItemSelectorBase> selector =
+                                 SceneTree()->rootList.front()->GetComponentInChildren<NodeItemSelectorBase>();
+                             ASSERT_TRUE(selector);
+                             user.Tap(selector->dop_selector);
+                             ASSERT_TRUE(selector->dop_selector->IsExpanded());
+                         }});
+        stops.push_back({"debug-log-file", [this] {
+                             user.Tap(ProfilerTreeItem::tree()->GetTransform()->Find("Close")->GetGameObject());
+                             ASSERT_FALSE(ProfilerTreeItem::PanelShown());
+                             SwitchMenu();
+                             user.Tap(MenuItem("日志文件"));
+                             ASSERT_TRUE(LogView()->ActiveInHierarchy());
+                         }});
+        for (const auto& [name, button, dialogs] :
+             {std::tuple{"objects", &TestShortcut::checkObjectBtn, 2}, {"cache", &TestShortcut::checkCacheBtn, 3}}) {
+            stops.push_back({std::string("debug-") + name, [this, button] {
+                                 if (LogView()->ActiveSelf())
+                                     user.Tap(LogView()->GetTransform()->Find("Close")->GetGameObject());
+                                 SwitchMenu();
+                                 const int before = PopManager::OfSystem()->GetPoplayoutCount();
+                                 user.Tap((*menu->testShortcut).*button);
+                                 ASSERT_GT(PopManager::OfSystem()->GetPoplayoutCount(), before);
+                             }});
+            // The reports show one dialog each, one over the other; each confirmed shows the next.
+            for (int shown = 2; shown <= dialogs; ++shown) {
+                stops.push_back({Format("debug-{0}-{1}", name, shown), [this] { ConfirmTopDialog(); }});
+            }
+            stops.push_back({std::string("debug-") + name + "-read", [this] { ConfirmTopDialog(); }});
+        }
+        stops.push_back({"debug-shortcuts-without-actions", [this] {
+                             SwitchMenu();
+                             // The game's own shortcuts, which the sample leaves without actions, say so.
+                             for (const Ref<Button>& shortcut :
+                                  {menu->testShortcut->ACTION_T1_Btn, menu->testShortcut->ACTION_T4_Btn}) {
+                                 EXPECT_FALSE(shortcut->IsInteractable()) << shortcut->GetGameObject()->Name();
+                                 user.Tap(shortcut);
+                             }
+                             EXPECT_TRUE(InstanceManager::GetModel<DebugModel>()->IsShown);
+                         }});
+        stops.push_back({"debug-overdraw", [this] {
+                             user.Tap(MenuItem("Overdraw"));
+                             ASSERT_TRUE(MenuItem("Overdraw")->GetComponent<Toggle>()->IsOn());
+                         }});
+        stops.push_back({"debug-server-list-open", [this] {
+                             user.Tap(MenuItem("Overdraw"));
+                             ExpandMenu("服务器环境");
+                             const Ref<Dropdown> servers =
+                                 MenuItem("服务器环境/itemsContainer/服务器环境")->GetComponent<Dropdown>();
+                             user.Tap(servers);
+                             ASSERT_TRUE(servers->IsExpanded());
+                         }});
+        // What the items with nothing else to show say, once the menu has made way for it.
+        for (const char* item : {"检查更新", "Canvas重建", "设置/关闭游戏"}) {
+            stops.push_back({"debug-tip-" + Replace(item, "/", "-"), [this, item] {
+                                 UIOverlay::Instance().HideCommonTips();
+                                 if (!InstanceManager::GetModel<DebugModel>()->IsShown) SwitchMenu();
+                                 std::string path = item;
+                                 if (const std::size_t slash = path.find('/'); slash != std::string::npos) {
+                                     ExpandMenu(path.substr(0, slash));
+                                     path = Replace(path, "/", "/itemsContainer/");
+                                 }
+                                 user.Tap(MenuItem(path));
+                                 ASSERT_FALSE(InstanceManager::GetModel<DebugModel>()->IsShown);
+                                 ASSERT_TRUE(StepUntil([] {
+                                     const Ref<ToolTip> tip = UIOverlay::Instance().SimpleTips();
+                                     return tip && tip->GetGameObject()->ActiveInHierarchy();
+                                 }));
+                             }});
+        }
         return stops;
     }
 
@@ -212,6 +329,10 @@ protected:
             StepFor(1);
             const std::vector<std::string> faults = FaultsOnScreen(SimulatedNotch());
             EXPECT_TRUE(faults.empty()) << stop.name << ":\n  " << Join("\n  ", faults);
+            // Two taps on a control of the game in the upper left corner would open the debug menu.
+            const std::vector<std::string> underSwitch = ControlsUnderTheDebugSwitch();
+            EXPECT_TRUE(underSwitch.empty())
+                << stop.name << ": under the debug menu's switch:\n  " << Join("\n  ", underSwitch);
             if (const char* folder = std::getenv("QZ_SHOT_DIR")) {
                 std::ostringstream phone;
                 PrintTo(GetParam(), &phone);
@@ -302,6 +423,23 @@ protected:
     void ExpandMenu(std::string_view name) {
         user.Tap(MenuItem(name));
         ASSERT_TRUE(MenuItem(std::string(name) + "/itemsContainer")->ActiveInHierarchy());
+    }
+
+    static Ref<ProfilerSceneTree> SceneTree() {
+        return ProfilerTreeItem::tree()->GetComponentInChildren<ProfilerSceneTree>();
+    }
+
+    Ref<GameObject> LogView() const { return menu->GetTransform()->Find("LogView")->GetGameObject(); }
+
+    /// Confirms the dialog on top of the system layer.
+    void ConfirmTopDialog() {
+        const auto dialog = Cast<Dialog>(PopManager::OfSystem()->GetTopPopLayout());
+        ASSERT_TRUE(dialog && dialog->layout_GameObject);
+        const int before = PopManager::OfSystem()->GetPoplayoutCount();
+        for (const Ref<Button>& button : dialog->layout_GameObject->GetComponentsInChildren<Button>()) {
+            if (button->GetGameObject()->Name() == "confirm") user.Tap(button);
+        }
+        ASSERT_TRUE(StepUntil([&] { return PopManager::OfSystem()->GetPoplayoutCount() < before; }));
     }
 
     ChildProcess server{{"/usr/bin/python3", QZ_SOURCE_DIR "/tests/system/login_server_peer.py"}};
