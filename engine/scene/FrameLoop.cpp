@@ -17,15 +17,20 @@ void Raise(Phase phase) {
     RaiseGuarded(FrameLoop::On(phase));
 }
 
-/// In slices of a few milliseconds while something may end the wait early.
-void WaitUntil(double due) {
+/// In slices of a few milliseconds while something may end the wait early. Returns the time that the frame starts
+/// at: the deadline, or the moment the wait was ended, from which the next frame is a whole frame later.
+double WaitUntil(double due) {
     constexpr double kSlice = 0.002;
     const Delegate<bool()> wakes = FrameLoop::WakesEarly();
-    if (!wakes) return Clock::SleepUntil(due);
+    if (!wakes) {
+        Clock::SleepUntil(due);
+        return due;
+    }
     for (double now = Clock::Seconds(); now < due; now = Clock::Seconds()) {
-        if (wakes()) return;
+        if (wakes()) return now;
         Clock::SleepUntil(std::min(due, now + kSlice));
     }
+    return due;
 }
 
 }  // namespace
@@ -73,7 +78,9 @@ int FrameLoop::Run() {
     const Application& application = Application::Get();
     double due = Clock::Seconds();
     while (!application.IsQuitRequested()) {
-        WaitUntil(due);
+        // A frame started early moves the deadline with it: else a run of early frames, as while the window is
+        // dragged to a new size, would push the next deadline seconds ahead and freeze the picture.
+        due = WaitUntil(due);
         RunFrame();
         // Measured from the last deadline, so that the rate is exact, but a late frame is not made up for.
         const int rate = application.targetFrameRate;

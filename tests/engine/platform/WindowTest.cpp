@@ -1,11 +1,16 @@
 #include "engine/platform/Window.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/pipeline/RenderPipeline.h"
+#include "engine/scene/FrameLoop.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/VirtualDisplay.h"
+#include "tests/support/WallTime.h"
 
 namespace qz::test {
 namespace {
@@ -80,6 +85,21 @@ TEST_F(RealWindow, ShowsTheFrameRightSideUpAndResizesTheScreen) {
     Screen::Get().SetResolution(160, 100);
     EXPECT_TRUE(shows(70, 10, "#FF8000"));
     EXPECT_EQ(Screen::Get().Width(), 160);
+}
+
+TEST_F(RealWindow, AResizeEndsTheWaitForTheNextFrameUntilAFrameTakesIt) {
+    const Delegate<bool()> wakes = FrameLoop::WakesEarly();
+    ASSERT_TRUE(wakes);
+    // The window's own first events are taken by a frame first.
+    ASSERT_TRUE(StepUntil([&] { return !wakes(); }));
+    display.Do("search --name qzframe windowsize 120 100");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(WallSeconds(10));
+    while (!wakes() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(wakes());
+    Step(1);
+    EXPECT_EQ(Screen::Get().Width(), 120);
+    EXPECT_FALSE(wakes());
 }
 
 }  // namespace
