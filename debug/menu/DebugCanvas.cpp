@@ -84,7 +84,16 @@ void TestShortcut::Start() {
     }
 }
 
+void TestShortcut::OnEnable() {
+    // The row may open after this frame's updates, and would be drawn with the shortcuts as they were.
+    GreyOutThoseWithoutActions();
+}
+
 void TestShortcut::Update() {
+    GreyOutThoseWithoutActions();
+}
+
+void TestShortcut::GreyOutThoseWithoutActions() {
     const std::vector<Ref<Button>> buttons = Buttons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;

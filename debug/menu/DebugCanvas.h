@@ -79,8 +79,12 @@ public:
 
 protected:
     void Start() override;
-    /// A shortcut without an action does nothing, and shows it by being greyed out.
+    /// A shortcut without an action does nothing, and shows it by being greyed out, from the row's first frame on.
+    void OnEnable() override;
     void Update() override;
+
+private:
+    void GreyOutThoseWithoutActions();
 };
 
 /// The debug overlay: an invisible switch area that opens and closes the menu of debug items, the frame-rate view and

@@ -127,9 +127,19 @@ TEST_F(DebugMenu, ShortcutsRunTheActionRegisteredLastForTheirNumber) {
     DebugActionMgr::getInstance().addAction(ACTION_TYPE::ACTION_CheckObject, [&runs] { runs.push_back(1); });
     DebugActionMgr::getInstance().addAction(ACTION_TYPE::ACTION_CheckObject, [&runs] { runs.push_back(2); });
     TapSwitch();
-    // A shortcut without an action does nothing, and leaves the menu open.
+    // A shortcut without an action is greyed out, does nothing, and leaves the menu open.
+    EXPECT_FALSE(canvas->testShortcut->ACTION_T1_Btn->IsInteractable());
+    EXPECT_TRUE(canvas->testShortcut->checkObjectBtn->IsInteractable());
     user.Tap(canvas->testShortcut->ACTION_T1_Btn);
     EXPECT_TRUE(model->IsShown);
+    // It comes alive once the game registers an action for its number.
+    DebugActionMgr::getInstance().addAction(ACTION_TYPE::ACTION_T1, [&runs] { runs.push_back(1); });
+    Step(1);
+    ASSERT_TRUE(canvas->testShortcut->ACTION_T1_Btn->IsInteractable());
+    user.Tap(canvas->testShortcut->ACTION_T1_Btn);
+    EXPECT_THAT(runs, testing::ElementsAre(1));
+    runs.clear();
+    TapSwitch();
     // One with an action closes the menu first, so that the report it shows below the overlay is not hidden.
     user.Tap(canvas->testShortcut->checkObjectBtn);
     EXPECT_THAT(runs, testing::ElementsAre(2));

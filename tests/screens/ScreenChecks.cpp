@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
@@ -152,6 +153,19 @@ float Contrast(Color a, Color b) {
     return std::max(x, y) / std::min(x, y);
 }
 
+/// What the canvas groups above an object multiply its alpha by when it is drawn: a stage or a tab page hidden by a
+/// group of alpha 0 is not seen, and a half faded one lets what lies under it through.
+float GroupAlpha(const Transform& object) {
+    float alpha = 1;
+    for (const Transform* at = &object; at; at = at->Parent().Get()) {
+        const Ref<CanvasGroup> group = at->GetGameObject()->GetComponent<CanvasGroup>();
+        if (!group || !group->IsActiveAndEnabled()) continue;
+        alpha *= group->Alpha();
+        if (group->IgnoreParentGroups()) break;
+    }
+    return alpha;
+}
+
 /// A graphic as it is drawn now.
 struct Drawn {
     Ref<Graphic> graphic;
@@ -201,7 +215,7 @@ private:
                 const Ref<Transform>& object = graphic->GetTransform();
                 const Rect whole = OnScreen(*object, camera, *ink);
                 const std::optional<Rect> shown = Intersection(whole, ShownPart(*object, *canvas, camera));
-                const float alpha = graphic->GetColor().a * graphic->GetCanvasRenderer()->Alpha();
+                const float alpha = graphic->GetColor().a * graphic->GetCanvasRenderer()->Alpha() * GroupAlpha(*object);
                 drawnGraphics_.insert(graphic);
                 if (!shown || alpha < 0.05f) continue;
                 drawn_.push_back({graphic, &canvas->SortingCanvas(), camera, PlaceOf(*object), *shown, alpha});
