@@ -95,10 +95,12 @@ class IncludeRules(unittest.TestCase):
 def tracked_folders(prefix=""):
     """The folders just below `prefix` that hold a file git tracks; outside a checkout, those on the disk but the
     build's."""
-    listing = subprocess.run(["git", "-C", str(ROOT), "ls-files", "--", prefix or "."], capture_output=True, text=True)
+    # Separated by NULs, git gives names as they are; by lines it quotes those outside ASCII.
+    listing = subprocess.run(["git", "-C", str(ROOT), "ls-files", "-z", "--", prefix or "."], capture_output=True,
+                             text=True)
     if listing.returncode != 0:
         return {entry.name for entry in (ROOT / prefix).iterdir() if entry.is_dir() and entry.name != "build"}
-    files = listing.stdout.splitlines()
+    files = [path for path in listing.stdout.split("\0") if path]
     return {path[len(prefix):].split("/")[0] for path in files if "/" in path[len(prefix):]}
 
 
