@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "runtime/Delegate.h"
@@ -62,11 +63,13 @@ private:
     }
 
     /// Applies `edit` to a copy and swaps the copy in; nothing is swapped when `edit` answers false.
+    /// The list that it replaces is freed after the lock, since a listener's captures may touch this event as they go.
     bool Change(auto&& edit) {
+        std::shared_ptr<const List> replaced;
         const std::lock_guard lock(mutex_);
         auto next = listeners_ ? std::make_shared<List>(*listeners_) : std::make_shared<List>();
         if (!edit(*next)) return false;
-        listeners_ = std::move(next);
+        replaced = std::exchange(listeners_, std::move(next));
         return true;
     }
 
