@@ -3,6 +3,7 @@
 #include "client/app/AppClientController.h"
 #include "debug/DebugController.h"
 #include "debug/DebugModel.h"
+#include "debug/log/DebugLogView.h"
 #include "debug/menu/DebugCanvas.h"
 #include "debug/tree/NodeItems.h"
 #include "debug/tree/ProfilerSceneTree.h"
@@ -104,12 +105,43 @@ protected:
                                  return Find("PagesCaption")->GetComponent<Text>()->GetText() == "Page 1 of 10";
                              }));
                          }});
-        stops.push_back({"widgets-image", [this] { ASSERT_TRUE(Open("Image")); }});
+        stops.push_back({"widgets-image", [this] {
+                             ASSERT_TRUE(Open("Image"));
+                             Step();
+                             // The disc's round rim is smooth: a pixel that it crosses is a blend of the disc and
+                             // what lies around it, not a step of either.
+                             const Rect disc = OnScreen("Disc");
+                             const Vector2 centre = disc.Center();
+                             const float radius = disc.width / 2;
+                             const auto shown = Screenshot();
+                             const auto at = [&](float angle, float distance) {
+                                 const Vector2 point = centre + Vector2(std::cos(angle), std::sin(angle)) * distance;
+                                 return shown->GetPixel(int(point.x), int(point.y));
+                             };
+                             const auto apart = [](Color32 a, Color32 b) {
+                                 return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                             };
+                             int blended = 0;
+                             int samples = 0;
+                             for (float angle = 0.1f; angle < 6.28f; angle += 0.09f, ++samples) {
+                                 const Color32 rim = at(angle, radius);
+                                 if (apart(rim, at(angle, radius - 4)) > 24 && apart(rim, at(angle, radius + 4)) > 24)
+                                     ++blended;
+                             }
+                             EXPECT_GT(blended, samples / 3) << "the disc's rim has stair steps: " << blended << " of "
+                                                             << samples << " pixels on it are blended";
+                         }});
         stops.push_back({"widgets-image-guide", [this] {
                              user.Tap(Find("Guide/Other"));
                              EXPECT_EQ(TextOf("GuideSaid"), "Red tapped");
                              user.Tap(Find("Guide/GuideButton"));
                              ASSERT_TRUE(Find("Guide/Shade")->ActiveSelf());
+                             // The guide darkens the whole screen, the tab bar and the notch's strip included.
+                             const Rect shade = OnScreen("Guide/Shade");
+                             const Vector2 screen(engine::Screen::Get().Width(), engine::Screen::Get().Height());
+                             EXPECT_TRUE(shade.Contains(Vector2(0.5f)) && shade.Contains(screen - Vector2(0.5f)))
+                                 << "the shade covers only " << shade.x << ", " << shade.y << " " << shade.width << "x"
+                                 << shade.height;
                              // The red button is shut out from the start, while the hole still shows the whole
                              // screen, and after the spotlight has closed in on the green button.
                              for (const double wait : {0.0, 2.0}) {
@@ -260,6 +292,13 @@ protected:
                              SwitchMenu();
                              user.Tap(MenuItem("日志文件"));
                              ASSERT_TRUE(LogView()->ActiveInHierarchy());
+                             // The lines that the game has written to its file so far.
+                             std::string shown;
+                             for (const Ref<Text>& chunk : LogView()->GetComponentsInChildren<Text>()) {
+                                 if (chunk != LogView()->GetComponent<DebugLogView>()->TextTemplate)
+                                     shown += chunk->GetText();
+                             }
+                             EXPECT_NE(shown.find("[WidgetsView] showing"), std::string::npos) << shown;
                          }});
         for (const auto& [name, button, dialogs] :
              {std::tuple{"objects", &TestShortcut::checkObjectBtn, 2}, {"cache", &TestShortcut::checkCacheBtn, 3}}) {
