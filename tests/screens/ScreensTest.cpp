@@ -11,9 +11,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/pipeline/RenderPipeline.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/console/LogConsole.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
@@ -171,6 +173,13 @@ protected:
                              // A tap beside the open list closes it.
                              user.Tap(Find("Title"));
                              ASSERT_FALSE(Find("Choice")->GetComponent<Dropdown>()->IsExpanded());
+                             // The screen's cube turns from when it is shown and swings with game time, so its
+                             // picture is the same in every run only when it is shown at the same point of its swing
+                             // and as soon as it is asked for, however many frames the loads before it took: it is
+                             // loaded once, left, and shown again from memory at a whole swing.
+                             ASSERT_TRUE(Open("Render"));
+                             ASSERT_TRUE(Open("Text"));
+                             StepOnTo(std::ceil(Time::FixedTime() / kCubeSwing) * kCubeSwing + kFrameSeconds / 2);
                              ASSERT_TRUE(Open("Render"));
                          }});
         stops.push_back({"widgets-render-grabbed", [this] {
@@ -243,7 +252,19 @@ protected:
                          }});
         stops.push_back({"debug-menu-settings", [this] { ExpandMenu("设置"); }});
         stops.push_back({"debug-menu-notches", [this] { ExpandMenu("适配"); }});
-        stops.push_back({"debug-console", [this] { user.Tap(MenuItem("Log")); }});
+        stops.push_back(
+            {"debug-console", [this] {
+                 user.Tap(MenuItem("Log"));
+                 // What the game has logged so far shows, up to the latest message, not only what comes
+                 // after the opening.
+                 const auto console =
+                     menu->GetTransform()->Find("LogConsole")->GetGameObject()->GetComponent<LogConsole>();
+                 ASSERT_TRUE(console && console->IsVisible());
+                 ASSERT_FALSE(console->Lines().empty());
+                 const std::string shown = console->output->GetText();
+                 EXPECT_TRUE(shown.find('\n') != std::string::npos && shown.ends_with(console->Lines().back()))
+                     << shown;
+             }});
         // Each tool that the menu opens, and what it shows.
         stops.push_back({"debug-scene-tree", [this] {
                              user.Tap(MenuItem("Log"));
@@ -400,6 +421,16 @@ protected:
         const Vector2 high = RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
+
+    /// Steps game time on to that many seconds from the start, in frames as long as the engine lets one count.
+    void StepOnTo(double seconds) {
+        while (seconds - Time::Scaled() > 1e-6)
+            Step(1, std::min<double>(Time::maximumDeltaTime * 0.9, seconds - Time::Scaled()));
+    }
+
+    /// The time in which the render screen's floating cube swings back to where it was, up and down (every 4 s) and
+    /// sideways (every 8 s).
+    static constexpr double kCubeSwing = 8;
 
     /// The step from one pixel to the next, in any channel, that a blur as wide as a letter's stroke leaves nowhere.
     static constexpr int kSharpEdge = 64;
