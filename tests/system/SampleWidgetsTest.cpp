@@ -350,11 +350,12 @@ TEST_F(SampleWidgets, ExtrasScreenShowsItsPicturesAndTellsWhatEachButtonReported
         for (const char* path : {"Sprite", "Texture", "Polygon", "UIPolygon"}) {
             EXPECT_EQ(CountPixels(*shot, middle(find(path)), background), 0) << path;
         }
-        // The masked pictures and the clipped effect are larger than their boxes, and nothing of them shows beyond.
+        // The masked pictures and the clipped effect are larger than their boxes, and nothing of them shows beyond:
+        // looked for below each box's caption, where an uncut picture would still reach.
         for (const char* path : {"Mask", "RectMask", "Clip"}) {
             const Vector2 at = ScreenPoint::MiddleOf(*find(path));
             EXPECT_EQ(CountPixels(*shot, middle(find(path)), background), 0) << path;
-            EXPECT_EQ(CountPixels(*shot, Rect(at.x - 5, at.y + 75, 10, 10), background), 100) << path;
+            EXPECT_EQ(CountPixels(*shot, Rect(at.x - 5, at.y - 105, 10, 10), background), 100) << path;
         }
     }
 
