@@ -191,7 +191,7 @@ protected:
                              // loaded once, left, and shown again from memory at a whole swing.
                              ASSERT_TRUE(Open("Render"));
                              ASSERT_TRUE(Open("Text"));
-                             StepOnTo(std::ceil(Time::FixedTime() / kCubeSwing) * kCubeSwing + kFrameSeconds / 2);
+                             StepOnTo(NextSwing());
                              ASSERT_TRUE(Open("Render"));
                          }});
         stops.push_back({"widgets-render-grabbed", [this] {
@@ -262,6 +262,8 @@ protected:
             const std::string name = "widgets-" + ToLower(tab);
             stops.push_back({name + "-dialog", [this, tab] {
                                  CloseMenu();
+                                 // Shown again from memory at a whole swing, as the render screen first was.
+                                 StepOnTo(NextSwing());
                                  ASSERT_TRUE(Open(tab));
                                  DialogUtils::ShowConfirmDialog("A dialog over the 3D view", true, nullptr, false);
                                  ASSERT_TRUE(StepUntil([] {
@@ -477,6 +479,8 @@ protected:
     /// The time in which the render screen's floating cube swings back to where it was, up and down (every 4 s) and
     /// sideways (every 8 s).
     static constexpr double kCubeSwing = 8;
+    /// The game time of the next whole swing, half a frame into it.
+    static double NextSwing() { return std::ceil(Time::FixedTime() / kCubeSwing) * kCubeSwing + kFrameSeconds / 2; }
 
     /// The step from one pixel to the next, in any channel, that a blur as wide as a letter's stroke leaves nowhere.
     static constexpr int kSharpEdge = 64;
