@@ -7,6 +7,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Console.h"
+#include "engine/platform/DisplayConnection.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "runtime/Immortal.h"
@@ -92,6 +93,12 @@ void Window::Open() {
         FrameLoop::On(Phase::Window) += [this] { Pump(); };
         // A resize that waited for the next frame's time would leave the old picture in the resized window.
         FrameLoop::WakesEarly() = [this] { return ResizePending(); };
+        // Each look pumps the connection dry, so a wait on it lasts until the display sends something new.
+        if (const std::optional<int> descriptor = DisplayConnection::Descriptor(window_)) {
+            FrameLoop::WaitsForWake() = [descriptor = *descriptor](double seconds) {
+                DisplayConnection::WaitForInput(descriptor, seconds);
+            };
+        }
     }
 }
 

@@ -17,8 +17,9 @@ void Raise(Phase phase) {
     RaiseGuarded(FrameLoop::On(phase));
 }
 
-/// In slices of a few milliseconds while something may end the wait early. Returns the time that the frame starts
-/// at: the deadline, or the moment the wait was ended, from which the next frame is a whole frame later.
+/// While something may end the wait early, it is asked whenever its source has news, or every few milliseconds when
+/// there is no way to wait for that. Returns the time that the frame starts at: the deadline, or the moment the wait
+/// was ended, from which the next frame is a whole frame later.
 double WaitUntil(double due) {
     constexpr double kSlice = 0.002;
     const Delegate<bool()> wakes = FrameLoop::WakesEarly();
@@ -26,9 +27,13 @@ double WaitUntil(double due) {
         Clock::SleepUntil(due);
         return due;
     }
+    const Delegate<void(double)> waits = FrameLoop::WaitsForWake();
     for (double now = Clock::Seconds(); now < due; now = Clock::Seconds()) {
         if (wakes()) return now;
-        Clock::SleepUntil(std::min(due, now + kSlice));
+        if (waits)
+            waits(due - now);
+        else
+            Clock::SleepUntil(std::min(due, now + kSlice));
     }
     return due;
 }
@@ -43,6 +48,11 @@ Event<>& FrameLoop::On(Phase phase) {
 Delegate<bool()>& FrameLoop::WakesEarly() {
     static Immortal<Delegate<bool()>> wakes;
     return *wakes;
+}
+
+Delegate<void(double)>& FrameLoop::WaitsForWake() {
+    static Immortal<Delegate<void(double)>> waits;
+    return *waits;
 }
 
 void FrameLoop::RunFrame() {

@@ -29,6 +29,10 @@ public:
     /// Asked now and then while the loop waits for the next frame's time: true starts that frame at once. The window
     /// says so when it has been resized, so that a picture of the new size follows without waiting.
     static Delegate<bool()>& WakesEarly();
+    /// How the loop waits between two looks of WakesEarly: for at most the given seconds, and no longer than until
+    /// something arrives that may end the wait. The window waits on its display's connection; without one the loop
+    /// looks every 2 ms.
+    static Delegate<void(double seconds)>& WaitsForWake();
 
     static void RunFrame();
     /// Runs frames at the target rate until a quit is requested, shuts down, and returns the exit code.

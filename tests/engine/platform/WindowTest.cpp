@@ -102,5 +102,34 @@ TEST_F(RealWindow, AResizeEndsTheWaitForTheNextFrameUntilAFrameTakesIt) {
     EXPECT_FALSE(wakes());
 }
 
+TEST_F(RealWindow, TheWaitForTheNextFrameSleepsUntilTheDisplaySendsSomething) {
+    const Delegate<bool()> wakes = FrameLoop::WakesEarly();
+    const Delegate<void(double)> waits = FrameLoop::WaitsForWake();
+    ASSERT_TRUE(wakes && waits);
+    ASSERT_TRUE(StepUntil([&] { return !wakes(); }));
+    // A loop that looked every few milliseconds would look a hundred times in these 0.3 s.
+    int looks = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (; elapsed() < 0.3; ++looks) {
+        EXPECT_FALSE(wakes());
+        waits(0.3 - elapsed());
+    }
+    EXPECT_LE(looks, 5);
+    // A resize made meanwhile ends the wait at once, however long it was to be.
+    std::thread resize([&] { display.Do("search --name qzframe windowsize 120 100"); });
+    const auto resized = std::chrono::steady_clock::now();
+    const double limit = WallSeconds(10);
+    const auto since = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - resized).count();
+    };
+    while (!wakes() && since() < limit) waits(limit - since());
+    resize.join();
+    EXPECT_TRUE(wakes());
+    EXPECT_LT(since(), limit);
+}
+
 }  // namespace
 }  // namespace qz::test
