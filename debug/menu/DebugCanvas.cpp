@@ -9,6 +9,7 @@
 #include "engine/ui/text/Text.h"
 #include "frame/core/model/InstanceManager.h"
 #include "frame/ui/dialog/UIOverlay.h"
+#include "frame/ui/popup/PopManager.h"
 #include "runtime/Immortal.h"
 #include "runtime/text/Text.h"
 #include "widgets/input/pointer/NoBlockPointerHandler.h"
@@ -71,15 +72,14 @@ void TestShortcut::Start() {
         buttons[i]->onClick.Add({this, [this, type] {
                                      const Action action = DebugActionMgr::getInstance().getAction(type);
                                      if (!action) return;
-                                     // What an action shows (a report, a tip, a dialog) sits below the overlay; the
-                                     // menu makes way for it. The setting button's own action is the menu switch.
-                                     if (type != ACTION_TYPE::ACTION_SHOW_TEST_SETTING_DAILOG) {
-                                         if (const Ref<DebugCanvas> canvas =
-                                                 GetGameObject()->GetComponentInParent<DebugCanvas>(true)) {
-                                             canvas->CloseMenu();
-                                         }
-                                     }
+                                     const Ref<PopManager> layer = PopManager::OfSystem();
+                                     const int popUps = layer ? layer->GetPoplayoutCount() : 0;
                                      action();
+                                     if (!layer || layer->GetPoplayoutCount() <= popUps) return;
+                                     if (const Ref<DebugCanvas> canvas =
+                                             GetGameObject()->GetComponentInParent<DebugCanvas>(true)) {
+                                         canvas->MakeWayWhileShown(popUps);
+                                     }
                                  }});
     }
 }
@@ -165,6 +165,20 @@ void DebugCanvas::CloseMenu() {
     if (IsShown()) doSwitch();
 }
 
+void DebugCanvas::MakeWayWhileShown(int popUps) {
+    if (!IsShown()) return;
+    CloseMenu();
+    makingWayAbove_ = popUps;
+}
+
+void DebugCanvas::Update() {
+    if (!makingWayAbove_) return;
+    const Ref<PopManager> layer = PopManager::OfSystem();
+    if (layer && layer->GetPoplayoutCount() > *makingWayAbove_) return;
+    makingWayAbove_.reset();
+    if (!IsShown()) doSwitch();
+}
+
 void DebugCanvas::AddOwnItems(DebugCanvas& canvas) {
     canvas.AddDebugButton("Log", {&canvas, &DebugCanvas::ToggleLogConsole});
 }
@@ -195,6 +209,8 @@ bool DebugCanvas::IsShown() const {
 void DebugCanvas::doSwitch() {
     const auto model = Model();
     if (!model->IsDebug()) return;
+    // Whoever works the switch decides from now on.
+    makingWayAbove_.reset();
     model->IsShown = !model->IsShown;
     updateState();
 }

@@ -126,6 +126,9 @@ public:
     void doSwitch();
     /// Closes the menu when it is open, so that what a debug tool shows next is not hidden behind it.
     void CloseMenu();
+    /// Closes the menu while the system layer holds more than `popUps` pop-ups, and opens it again once they are
+    /// gone: what a shortcut shows there lies below the overlay, and the menu stays the developer's tool meanwhile.
+    void MakeWayWhileShown(int popUps);
     /// Shown when the menu is closed from one of its own items.
     static constexpr const char* kClosedTip = "调试菜单已关闭，双击左上角可再次打开";
     void updateState();
@@ -148,6 +151,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     static std::recursive_mutex& HandlerLock();
@@ -162,6 +166,9 @@ private:
     void buidItems();
     void clearItems();
     Ref<engine::GameObject> MakeItem(const Ref<engine::GameObject>& itemTemplate);
+
+    /// While the menu makes way: the number of the system layer's pop-ups that it waits to fall back to.
+    std::optional<int> makingWayAbove_;
 };
 
 }  // namespace qz

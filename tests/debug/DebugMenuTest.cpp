@@ -19,7 +19,10 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Text.h"
 #include "frame/core/model/InstanceManager.h"
+#include "frame/core/scene/GameObjectList.h"
+#include "frame/ui/dialog/DialogUtils.h"
 #include "frame/ui/dialog/UIOverlay.h"
+#include "frame/ui/popup/PopManager.h"
 #include "frame/ui/screen/SpecialScreenAdapter.h"
 #include "runtime/text/Format.h"
 #include "tests/debug/DebugOverlay.h"
@@ -121,7 +124,7 @@ TEST_F(DebugMenu, PutsItemsIntoSubMenusByTheirPath) {
     EXPECT_THAT(calls, testing::ElementsAre("b", "off"));
 }
 
-TEST_F(DebugMenu, ShortcutsRunTheActionRegisteredLastForTheirNumber) {
+TEST_F(DebugMenu, ShortcutsRunTheActionRegisteredLastForTheirNumberAndKeepTheMenu) {
     EnterDebugMode();
     std::vector<int> runs;
     DebugActionMgr::getInstance().addAction(ACTION_TYPE::ACTION_CheckObject, [&runs] { runs.push_back(1); });
@@ -139,15 +142,35 @@ TEST_F(DebugMenu, ShortcutsRunTheActionRegisteredLastForTheirNumber) {
     user.Tap(canvas->testShortcut->ACTION_T1_Btn);
     EXPECT_THAT(runs, testing::ElementsAre(1));
     runs.clear();
-    TapSwitch();
-    // One with an action closes the menu first, so that the report it shows below the overlay is not hidden.
+    // Running an action leaves the menu as it was.
     user.Tap(canvas->testShortcut->checkObjectBtn);
     EXPECT_THAT(runs, testing::ElementsAre(2));
-    EXPECT_FALSE(model->IsShown);
+    EXPECT_TRUE(model->IsShown);
+    EXPECT_TRUE(canvas->itemsContainer->GetGameObject()->ActiveInHierarchy());
+
+    // One that shows dialogs below the overlay has the menu make way for them until the last is confirmed.
+    DebugActionMgr::getInstance().addAction(ACTION_TYPE::ACTION_T2, [] {
+        for (const char* text : {"first", "second"}) DialogUtils::ShowConfirmDialog(text, true, nullptr);
+    });
+    Step(1);
+    const Ref<PopManager> layer = PopManager::OfSystem();
+    const int popUps = layer->GetPoplayoutCount();
+    user.Tap(canvas->testShortcut->ACTION_T2_Btn);
+    ASSERT_EQ(layer->GetPoplayoutCount(), popUps + 2);
     EXPECT_FALSE(canvas->itemsContainer->GetGameObject()->ActiveInHierarchy());
+    for (int left = 2; left > 0; --left) {
+        Step(1);
+        EXPECT_FALSE(model->IsShown) << left;
+        const std::shared_ptr<PopLayout> dialog = layer->GetTopPopLayout();
+        ASSERT_TRUE(StepUntil([&] { return dialog->IsInited; }));
+        Step();
+        user.Tap(dialog->GetScript<GameObjectList>()->Find("confirm"));
+        ASSERT_TRUE(StepUntil([&] { return layer->GetPoplayoutCount() < popUps + left; }));
+    }
+    ASSERT_TRUE(StepUntil([&] { return model->IsShown; }));
+    EXPECT_TRUE(canvas->testShortcut->GetGameObject()->ActiveInHierarchy());
 
     // The client's setting shortcut works the menu's switch.
-    TapSwitch();
     user.Tap(canvas->testShortcut->testSettingBtn);
     EXPECT_FALSE(model->IsShown);
 }

@@ -266,19 +266,25 @@ protected:
             stops.push_back({std::string("debug-") + name, [this, button] {
                                  if (LogView()->ActiveSelf())
                                      user.Tap(LogView()->GetTransform()->Find("Close")->GetGameObject());
-                                 SwitchMenu();
+                                 if (!InstanceManager::GetModel<DebugModel>()->IsShown) SwitchMenu();
                                  const int before = PopManager::OfSystem()->GetPoplayoutCount();
                                  user.Tap((*menu->testShortcut).*button);
                                  ASSERT_GT(PopManager::OfSystem()->GetPoplayoutCount(), before);
+                                 // The menu makes way for the reports.
+                                 ASSERT_FALSE(InstanceManager::GetModel<DebugModel>()->IsShown);
                              }});
             // The reports show one dialog each, one over the other; each confirmed shows the next.
             for (int shown = 2; shown <= dialogs; ++shown) {
                 stops.push_back({Format("debug-{0}-{1}", name, shown), [this] { ConfirmTopDialog(); }});
             }
-            stops.push_back({std::string("debug-") + name + "-read", [this] { ConfirmTopDialog(); }});
+            stops.push_back({std::string("debug-") + name + "-read", [this] {
+                                 ConfirmTopDialog();
+                                 // Once the last is read, the menu is back as it was.
+                                 ASSERT_TRUE(
+                                     StepUntil([] { return InstanceManager::GetModel<DebugModel>()->IsShown; }));
+                             }});
         }
         stops.push_back({"debug-shortcuts-without-actions", [this] {
-                             SwitchMenu();
                              // The game's own shortcuts, which the sample leaves without actions, say so.
                              for (const Ref<Button>& shortcut :
                                   {menu->testShortcut->ACTION_T1_Btn, menu->testShortcut->ACTION_T4_Btn}) {
