@@ -132,8 +132,19 @@ protected:
                              ASSERT_EQ(Utf16Length(Find("NoEmoji")->GetComponent<InputField>()->GetText()), 200);
                          }});
         stops.push_back({"widgets-text-dropdown-open", [this] {
-                             user.Tap(Find("Choice"));
-                             ASSERT_TRUE(Find("Choice")->GetComponent<Dropdown>()->IsExpanded());
+                             const Ref<Dropdown> choice = Find("Choice")->GetComponent<Dropdown>();
+                             user.Tap(choice);
+                             ASSERT_TRUE(choice->IsExpanded());
+                             // The open list marks the chosen option, and only that one.
+                             std::vector<bool> marked;
+                             for (const Ref<Toggle>& option : choice->List()->GetComponentsInChildren<Toggle>()) {
+                                 const Ref<Graphic>& mark = option->CheckGraphic();
+                                 marked.push_back(mark && mark->IsActiveAndEnabled() &&
+                                                  mark->GetCanvasRenderer()->Alpha() > 0.5f);
+                             }
+                             std::vector<bool> expected(choice->Options().size(), false);
+                             expected.at(choice->GetValue()) = true;
+                             EXPECT_EQ(marked, expected);
                          }});
         stops.push_back({"widgets-render", [this] {
                              // A tap beside the open list closes it.
