@@ -21,6 +21,7 @@
 #include "engine/ui/text/Text.h"
 #include "frame/core/model/InstanceManager.h"
 #include "frame/ui/dialog/Dialog.h"
+#include "frame/ui/dialog/DialogUtils.h"
 #include "frame/ui/dialog/UIOverlay.h"
 #include "frame/ui/popup/PopManager.h"
 #include "frame/ui/screen/SpecialScreenAdapter.h"
@@ -215,8 +216,36 @@ protected:
                              user.Tap(GameObject::Find("TipsCancel"));
                              ASSERT_TRUE(Open("3D"));
                          }});
+        // A pop-up of the game and the debug menu over each screen with a 3D view of its own: both lie over it.
+        for (const char* tab : {"3D", "Extras", "Render"}) {
+            const std::string name = "widgets-" + ToLower(tab);
+            stops.push_back({name + "-dialog", [this, tab] {
+                                 CloseMenu();
+                                 ASSERT_TRUE(Open(tab));
+                                 DialogUtils::ShowConfirmDialog("A dialog over the 3D view", true, nullptr, false);
+                                 ASSERT_TRUE(StepUntil([] {
+                                     const auto top = Cast<Dialog>(PopManager::OfCurrentStage()->GetTopPopLayout());
+                                     return top && top->IsInited;
+                                 }));
+                             }});
+            stops.push_back({name + "-debug-menu", [this] {
+                                 ConfirmTopDialog(PopManager::OfCurrentStage());
+                                 SwitchMenu();
+                             }});
+        }
+        // A report of the debug tools, on the system's layer, over the 3D screen.
+        stops.push_back({"widgets-3d-debug-report", [this] {
+                             CloseMenu();
+                             ASSERT_TRUE(Open("3D"));
+                             SwitchMenu();
+                             const int before = PopManager::OfSystem()->GetPoplayoutCount();
+                             user.Tap(menu->testShortcut->checkObjectBtn);
+                             ASSERT_GT(PopManager::OfSystem()->GetPoplayoutCount(), before);
+                         }});
         // The debug tools, over the first screen.
         stops.push_back({"debug-menu", [this] {
+                             while (PopManager::OfSystem()->GetPoplayoutCount() > 0) ConfirmTopDialog();
+                             CloseMenu();
                              ASSERT_TRUE(Open("Lists"));
                              SwitchMenu();
                          }});
@@ -452,15 +481,19 @@ protected:
 
     Ref<GameObject> LogView() const { return menu->GetTransform()->Find("LogView")->GetGameObject(); }
 
-    /// Confirms the dialog on top of the system layer.
-    void ConfirmTopDialog() {
-        const auto dialog = Cast<Dialog>(PopManager::OfSystem()->GetTopPopLayout());
+    /// Confirms the dialog on top of the layer, the system's unless another is given.
+    void ConfirmTopDialog(Ref<PopManager> layer = PopManager::OfSystem()) {
+        const auto dialog = Cast<Dialog>(layer->GetTopPopLayout());
         ASSERT_TRUE(dialog && dialog->layout_GameObject);
-        const int before = PopManager::OfSystem()->GetPoplayoutCount();
+        const int before = layer->GetPoplayoutCount();
         for (const Ref<Button>& button : dialog->layout_GameObject->GetComponentsInChildren<Button>()) {
             if (button->GetGameObject()->Name() == "confirm") user.Tap(button);
         }
-        ASSERT_TRUE(StepUntil([&] { return PopManager::OfSystem()->GetPoplayoutCount() < before; }));
+        ASSERT_TRUE(StepUntil([&] { return layer->GetPoplayoutCount() < before; }));
+    }
+
+    void CloseMenu() {
+        if (InstanceManager::GetModel<DebugModel>()->IsShown) SwitchMenu();
     }
 
     ChildProcess server{{"/usr/bin/python3", QZ_SOURCE_DIR "/tests/system/login_server_peer.py"}};

@@ -30,7 +30,7 @@ void ExtrasSamples::Hear(std::string what) {
 
 void ExtrasSamples::Start() {
     QZBehaviour::Start();
-    PlaceCamera(camera, view);
+    cameraView.Show(camera, view);
     if (sprite) {
         sprite->Load(kSpritePath, {this, [this] {
                                        if (!sprite->IsLoadedSuccess()) Hear("The sprite did not load");

@@ -47,10 +47,11 @@ public:
 
 protected:
     void Start() override;
-    void LateUpdate() override { PlaceCamera(camera, view); }
+    void LateUpdate() override { cameraView.Show(camera, view); }
 
 private:
     int noBlockClicks = 0;
+    CameraView cameraView;
 };
 
 }  // namespace game

@@ -33,6 +33,7 @@ void RenderSamples::Describe(qz::TypeBuilder<RenderSamples>& type) {
     type.Field("blurView", &RenderSamples::blurView);
     type.Field("grabbedPicture", &RenderSamples::grabbedPicture);
     type.Field("sceneCamera", &RenderSamples::sceneCamera);
+    type.Field("view", &RenderSamples::view);
 }
 
 void RenderSamples::Start() {
@@ -53,6 +54,9 @@ void RenderSamples::Start() {
     if (!sceneCamera) {
         if (const Ref<GameObject> camera = child("World/Main Camera"))
             sceneCamera = camera->GetComponent<qz::engine::Camera>();
+    }
+    if (!view) {
+        if (const Ref<GameObject> found = child("View")) view = found->GetTransform()->AsRect();
     }
     if (blurView) blurBox = blurView->GetRectTransform()->SizeDelta();
     if (grabbed) grabbedBox = grabbed->GetTransform()->AsRect()->SizeDelta();
@@ -76,6 +80,7 @@ void RenderSamples::Start() {
 void RenderSamples::LateUpdate() {
     // The copy has the screen's shape, and the grab's picture that of the 3D view's part of it; the copy's share of
     // the screen follows its height. All of them change with the screen, so they are set again each frame.
+    cameraView.Show(sceneCamera, view);
     const qz::engine::Screen& screen = qz::engine::Screen::Get();
     if (screen.Height() <= 0) return;
     if (blurView) FitPicture(blurView->GetRectTransform(), blurBox, float(screen.Width()) / float(screen.Height()));
@@ -92,6 +97,7 @@ void RenderSamples::LateUpdate() {
 }
 
 void RenderSamples::OnDestroy() {
+    cameraView.Release();
     if (const Ref<qz::GrabColorBufferFeature> blur = BlurFeature(); blur && keptSampleDown)
         blur->settings.sampleDown = *keptSampleDown;
     QZBehaviour::OnDestroy();

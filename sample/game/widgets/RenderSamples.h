@@ -5,13 +5,15 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "frame/core/component/QZBehaviour.h"
+#include "sample/game/widgets/SampleCells.h"
 
 namespace game {
 
-/// Answers the render screen's grab button: asks for one copy of the 3D view's camera picture and shows the picture
-/// that was grabbed. It gives the blurred copy of the screen and the grabbed part of the 3D view the shapes of what
-/// they show, within their authored sizes, and has the copy taken small enough for its blur to hide what it shows.
-/// The widgets view adds it to the screen, which the widgets' own tests also open without the game.
+/// Shows the picture of the render screen's camera in its `view`, answers the grab button: asks for one copy of the 3D
+/// view's camera picture and shows the picture that was grabbed. It gives the blurred copy of the screen and the
+/// grabbed part of the 3D view the shapes of what they show, within their authored sizes, and has the copy taken small
+/// enough for its blur to hide what it shows. The widgets view adds it to the screen, which the widgets' own tests also
+/// open without the game.
 class RenderSamples : public qz::QZBehaviour {
     QZ_TYPE(RenderSamples, qz::QZBehaviour, "Game.Hotfix.RenderSamples")
 
@@ -32,6 +34,8 @@ public:
     qz::Ref<qz::engine::RawImage> blurView;
     qz::Ref<qz::engine::RawImage> grabbedPicture;
     qz::Ref<qz::engine::Camera> sceneCamera;
+    /// Where the 3D view of `sceneCamera` shows.
+    qz::Ref<qz::engine::RectTransform> view;
 
 protected:
     void Start() override;
@@ -44,6 +48,7 @@ private:
     qz::engine::Vector2 grabbedBox;
     /// The feature's own share, given back when the screen goes.
     std::optional<float> keptSampleDown;
+    CameraView cameraView;
 };
 
 }  // namespace game

@@ -1,6 +1,11 @@
 #include "sample/game/widgets/SampleCells.h"
 
+#include <algorithm>
+
+#include "engine/platform/Screen.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "runtime/text/Format.h"
 #include "sample/game/widgets/ListsSamples.h"
@@ -11,8 +16,36 @@ namespace game {
 
 using qz::Ref;
 
-void PlaceCamera(const qz::Ref<qz::engine::Camera>& camera, const qz::Ref<qz::engine::RectTransform>& view) {
-    if (camera && view) camera->rect = qz::UIRectUtils::RectTransformToViewportSpace(view);
+void CameraView::Show(const Ref<qz::engine::Camera>& camera, const Ref<qz::engine::RectTransform>& view) {
+    using qz::engine::RenderTexture;
+    const qz::engine::Screen& screen = qz::engine::Screen::Get();
+    if (!camera || !view || screen.Width() <= 0 || screen.Height() <= 0) return;
+    if (camera_ != camera) Release();
+    camera_ = camera;
+    if (!picture_ || picture_->Width() != screen.Width() || picture_->Height() != screen.Height()) {
+        if (picture_) RenderTexture::ReleaseTemporary(picture_);
+        picture_ = RenderTexture::GetTemporary(screen.Width(), screen.Height());
+        picture_->SetName(camera->GetGameObject()->Name() + " view");
+    }
+    camera->targetTexture = picture_;
+    Ref<qz::engine::RawImage> image = view->GetGameObject()->GetComponent<qz::engine::RawImage>();
+    if (!image) {
+        image = view->GetGameObject()->AddComponent<qz::engine::RawImage>();
+        image->raycastTarget = false;
+    }
+    if (const Ref<qz::engine::Canvas> canvas = image->GetCanvas()) {
+        if (const Ref<qz::engine::Camera> drawing = canvas->RootCanvas()->WorldCamera())
+            camera->depth = std::min(camera->depth, drawing->depth - 1);
+    }
+    camera->rect = qz::UIRectUtils::RectTransformToViewportSpace(view);
+    image->SetTexture(picture_);
+    image->SetUvRect(camera->rect);
+}
+
+void CameraView::Release() {
+    if (camera_ && camera_->targetTexture == picture_) camera_->targetTexture = nullptr;
+    camera_ = nullptr;
+    if (picture_) qz::engine::RenderTexture::ReleaseTemporary(std::exchange(picture_, nullptr));
 }
 
 void FitPicture(const Ref<qz::engine::RectTransform>& picture, qz::engine::Vector2 box, float aspect) {

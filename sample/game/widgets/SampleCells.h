@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "widgets/lists/InfiniteList.h"
 #include "widgets/lists/UnlimitedList.h"
 
@@ -27,8 +28,27 @@ public:
     void Init(int index, const qz::Value& itemData, const qz::Ref<qz::UnlimitedList>& list) override;
 };
 
-/// Gives the camera the part of the screen that the rectangle of the layout covers, if both are there.
-void PlaceCamera(const qz::Ref<qz::engine::Camera>& camera, const qz::Ref<qz::engine::RectTransform>& view);
+/// A 3D view in the interface. Its camera draws into a picture of the screen's size, in the part that the rectangle
+/// of the layout covers, and a raw image on that rectangle shows that part pixel for pixel. So the interface's camera
+/// draws the view in its place among the widgets: pop-ups, tips and tools opened over the screen lie over it, and the
+/// blurred and frozen pictures of the interface hold it. The camera draws before the interface's, so that the view
+/// shows the same frame as the widgets around it.
+class CameraView {
+public:
+    CameraView() = default;
+    CameraView(const CameraView&) = delete;
+    CameraView& operator=(const CameraView&) = delete;
+    ~CameraView() { Release(); }
+
+    /// Each frame, after the layout: follows the rectangle and the size of the screen. Nothing without both.
+    void Show(const qz::Ref<qz::engine::Camera>& camera, const qz::Ref<qz::engine::RectTransform>& view);
+    /// Gives the camera back the screen and the picture back to the pool.
+    void Release();
+
+private:
+    qz::Ref<qz::engine::Camera> camera_;
+    std::shared_ptr<qz::engine::RenderTexture> picture_;
+};
 
 /// Sizes the picture to the largest rectangle of that shape (width over height) that fits the box, about the
 /// picture's own centre, so that what it shows is neither squashed nor stretched.

@@ -36,10 +36,11 @@ void ThreeDSamples::LateUpdate() {
 }
 
 void ThreeDSamples::PlaceView() {
-    PlaceCamera(camera, view);
+    cameraView.Show(camera, view);
 }
 
 void ThreeDSamples::OnDestroy() {
+    cameraView.Release();
     if (world) qz::engine::Destroy(world->GetGameObject());
     QZBehaviour::OnDestroy();
 }

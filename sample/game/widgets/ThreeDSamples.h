@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/text/Text.h"
 #include "frame/core/component/QZBehaviour.h"
+#include "sample/game/widgets/SampleCells.h"
 #include "widgets/layout/ui3d/Container3D.h"
 
 namespace game {
@@ -41,7 +42,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Gives the world's camera the part of the screen that `view` covers.
+    /// Shows the world's camera's picture where `view` lies.
     void PlaceView();
 
     void Show(int model);
@@ -51,6 +52,7 @@ private:
     int shown = -1;
     bool lifted = false;
     qz::Ref<qz::engine::Camera> camera;
+    CameraView cameraView;
 };
 
 }  // namespace game

@@ -219,7 +219,8 @@ TEST_F(ColorBuffer, CopiesOnlyForTheNamedCameraAndOnlyWhileTheControllerIsEnable
     controller->SetEnabled(true);
     camera->GetGameObject()->SetName("Other Camera");
     EXPECT_FALSE(AcrossTheEdge().front().a) << "nothing for another camera";
-    camera->GetGameObject()->SetName("Main Camera");
+    // The shell's own copies the picture of the shell's interface camera, which draws last.
+    camera->GetGameObject()->SetName("UICamera");
     EXPECT_THAT(AcrossTheEdge()[5], IsColor("red"));
     EXPECT_FALSE(Published("_Unnamed")) << "a feature without a camera name adds no pass";
 }
