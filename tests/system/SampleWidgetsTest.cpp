@@ -33,6 +33,8 @@
 #include "widgets/render/features/CustomGrabPassFeature.h"
 #include "widgets/tabs/TabMenu.h"
 
+#include <set>
+
 namespace qz::test {
 namespace {
 
@@ -89,8 +91,10 @@ TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
     for (const Ref<MenuItem>& item : tabs->Items()) labels.push_back(item->GetComponentInChildren<Text>()->GetText());
     EXPECT_THAT(labels, ElementsAre("Lists", "Carousels", "Tabs", "Image", "Text", "Render", "Layout", "Input",
                                     "Extras", "Gadgets", "3D"));
-    // Each label fits its tab on one line, at a size that can still be read.
+    // Each label fits its tab on one line, at a size that can still be read, and all at the same size.
+    StepFor(0.1);
     Canvas::ForceUpdateCanvases();
+    std::set<int> sizes;
     for (const Ref<MenuItem>& item : tabs->Items()) {
         const auto label = item->GetComponentInChildren<Text>();
         const TextGenerator& shaped = label->CachedTextGenerator();
@@ -102,7 +106,9 @@ TEST_F(SampleWidgets, HasATabForEachScreenAndGoesBackToTheLoginStage) {
             EXPECT_LE(character.cursorPos.x + character.charWidth, room.Max().x + 0.5f) << label->GetText();
         }
         EXPECT_GE(shaped.FontSizeUsed(), 16) << label->GetText();
+        sizes.insert(shaped.FontSizeUsed());
     }
+    EXPECT_EQ(sizes.size(), 1u);
     // The first screen shows at once; each tab replaces it with its own.
     EXPECT_TRUE(Screen("ListsScreen"));
     Shoot("widgets-lists");
@@ -350,11 +356,12 @@ TEST_F(SampleWidgets, ExtrasScreenShowsItsPicturesAndTellsWhatEachButtonReported
         for (const char* path : {"Sprite", "Texture", "Polygon", "UIPolygon"}) {
             EXPECT_EQ(CountPixels(*shot, middle(find(path)), background), 0) << path;
         }
-        // The masked pictures and the clipped effect are larger than their boxes, and nothing of them shows beyond.
+        // The masked pictures and the clipped effect are larger than their boxes, and nothing of them shows beyond:
+        // looked for below each box's caption, where an uncut picture would still reach.
         for (const char* path : {"Mask", "RectMask", "Clip"}) {
             const Vector2 at = ScreenPoint::MiddleOf(*find(path));
             EXPECT_EQ(CountPixels(*shot, middle(find(path)), background), 0) << path;
-            EXPECT_EQ(CountPixels(*shot, Rect(at.x - 5, at.y + 75, 10, 10), background), 100) << path;
+            EXPECT_EQ(CountPixels(*shot, Rect(at.x - 5, at.y - 105, 10, 10), background), 100) << path;
         }
     }
 

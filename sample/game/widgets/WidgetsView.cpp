@@ -4,6 +4,10 @@
 #include "frame/core/log/Log.h"
 #include "sample/game/LoginStage.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 namespace game {
 
 using qz::Ref;
@@ -18,6 +22,29 @@ void WidgetsView::Start() {
     tabs->onClickItem += {this, &WidgetsView::OnSelect};
     // Collecting the items reports the first as selected, which shows its screen.
     tabs->Init();
+}
+
+void WidgetsView::LateUpdate() {
+    Fit();
+    EvenLabels();
+}
+
+void WidgetsView::EvenLabels() {
+    if (labelsEven) return;
+    std::vector<Ref<qz::engine::Text>> labels;
+    int smallest = std::numeric_limits<int>::max();
+    for (const Ref<qz::MenuItem>& item : tabs->Items()) {
+        const Ref<qz::engine::Text> label = item->GetComponentInChildren<qz::engine::Text>(true);
+        const qz::engine::TextGenerator& shaped = label->CachedTextGenerator();
+        // Not yet drawn: the sizes are known after the canvas has been rebuilt.
+        if (shaped.Characters().empty()) return;
+        smallest = std::min(smallest, shaped.FontSizeUsed());
+        labels.push_back(label);
+    }
+    for (const Ref<qz::engine::Text>& label : labels) {
+        label->SetResizeTextMaxSize(std::max(smallest, label->ResizeTextMinSize()));
+    }
+    labelsEven = true;
 }
 
 void WidgetsView::OnBack() {

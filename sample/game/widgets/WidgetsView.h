@@ -52,11 +52,14 @@ public:
 
 protected:
     void Start() override;
-    void LateUpdate() override { Fit(); }
+    void LateUpdate() override;
 
 private:
     /// Scales the screen down to the area's height when the area is shorter than the screens' own, keeping its width.
     void Fit();
+    /// Once the labels have been fitted to their tabs, shows them all at the size of the smallest, so that a long
+    /// label does not stand out from the rest.
+    void EvenLabels();
     void OnBack();
     void OnSelect(qz::TabMenu& menu, const qz::Ref<qz::MenuItem>& current, const qz::Ref<qz::MenuItem>& previous);
     void ShowScreen(int index);
@@ -73,6 +76,7 @@ private:
     bool settled = false;
     /// The area's size when the screen was last fitted to it.
     qz::engine::Vector2 fittedTo{0};
+    bool labelsEven = false;
 };
 
 }  // namespace game
