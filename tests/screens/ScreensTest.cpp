@@ -441,6 +441,10 @@ protected:
             const std::vector<std::string> underSwitch = ControlsUnderTheDebugSwitch();
             EXPECT_TRUE(underSwitch.empty())
                 << stop.name << ": under the debug menu's switch:\n  " << Join("\n  ", underSwitch);
+            // The frame rate shows while the menu is open, and the game goes on being played under it.
+            const std::vector<std::string> underFrameRate = ControlsUnderTheFrameRate();
+            EXPECT_TRUE(underFrameRate.empty())
+                << stop.name << ": under the debug menu's frame rate:\n  " << Join("\n  ", underFrameRate);
             if (const char* folder = std::getenv("QZ_SHOT_DIR")) {
                 std::ostringstream phone;
                 PrintTo(GetParam(), &phone);
