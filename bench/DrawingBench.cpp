@@ -11,8 +11,10 @@ namespace qz::bench {
 
 using namespace engine;
 
-QZ_BENCHMARK(UnchangedFrameOfSprites) {
-    test::Sandbox sandbox;
+namespace {
+
+/// A camera and 1,000 white sprites in rows of 25 before it, each turned by `degrees`.
+void AddSprites(float degrees) {
     RenderPipeline::drawsFrames = true;
     GameObject::Create()->AddComponent<Camera>();
     const auto sprite = Sprite::Create(Texture2D::White(), {0, 0, 1, 1}, Vector2(0.5f), 10);
@@ -20,7 +22,15 @@ QZ_BENCHMARK(UnchangedFrameOfSprites) {
         const auto renderer = GameObject::Create()->AddComponent<SpriteRenderer>();
         renderer->sprite = sprite;
         renderer->GetTransform()->SetPosition({i % 25 * 0.2f - 2.5f, i / 25 * 0.2f - 4, 10});
+        if (degrees != 0) renderer->GetTransform()->SetRotation(AngleAxis(degrees, Vector3(0, 0, 1)));
     }
+}
+
+}  // namespace
+
+QZ_BENCHMARK(UnchangedFrameOfSprites) {
+    test::Sandbox sandbox;
+    AddSprites(0);
     sandbox.Step(3);
     const Action frame = [&] { sandbox.Step(); };
     AtMost("Allocations in an unchanged frame of 1,000 sprites", CountAllocations(frame), 0, "");
@@ -30,15 +40,7 @@ QZ_BENCHMARK(UnchangedFrameOfSprites) {
 QZ_BENCHMARK(FrameOfSlantedSpritesOnAPhoneScreenBySamples) {
     test::Sandbox sandbox;
     Screen::Get().SetResolution(1080, 2400);
-    RenderPipeline::drawsFrames = true;
-    GameObject::Create()->AddComponent<Camera>();
-    const auto sprite = Sprite::Create(Texture2D::White(), {0, 0, 1, 1}, Vector2(0.5f), 10);
-    for (int i = 0; i < 1000; ++i) {
-        const auto renderer = GameObject::Create()->AddComponent<SpriteRenderer>();
-        renderer->sprite = sprite;
-        renderer->GetTransform()->SetPosition({i % 25 * 0.2f - 2.5f, i / 25 * 0.2f - 4, 10});
-        renderer->GetTransform()->SetRotation(AngleAxis(30, Vector3(0, 0, 1)));
-    }
+    AddSprites(30);
     const Action frame = [&] { sandbox.Step(); };
     for (const int samples : {1, 4}) {
         RenderTexture::screenAntiAliasing = samples;

@@ -196,6 +196,26 @@ bool DrawnBefore(const Drawn& a, const Drawn& b) {
     return a.place < b.place;
 }
 
+/// A letter of a text as the screen shows it: the middle of its quad, and its first vertex.
+struct ShownLetter {
+    Vector2 middle;
+    const Vertex* vertex;
+};
+
+/// The letters of a text that its drawing shows, blanks left out.
+std::vector<ShownLetter> ShownLetters(const Text& text, const Drawn& drawn) {
+    std::vector<ShownLetter> letters;
+    const std::span<const Vertex> vertices = text.GetCanvasRenderer()->Vertices();
+    for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+        const Vector3 low = glm::min(vertices[i].position, vertices[i + 2].position);
+        const Vector3 high = glm::max(vertices[i].position, vertices[i + 2].position);
+        if (high.x - low.x < 0.5f || high.y - low.y < 0.5f) continue;
+        const Vector2 middle = OnScreen(*text.GetTransform(), drawn.camera, Rect::FromMinMax(low, high)).Center();
+        if (drawn.shown.Contains(middle)) letters.push_back({middle, &vertices[i]});
+    }
+    return letters;
+}
+
 /// A text or a control that a player looks at or touches.
 struct Element {
     std::string what;
@@ -397,13 +417,7 @@ private:
             }
         }
         if (unders.empty()) return;
-        const std::span<const Vertex> vertices = text.GetCanvasRenderer()->Vertices();
-        for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
-            const Vector3 low = glm::min(vertices[i].position, vertices[i + 2].position);
-            const Vector3 high = glm::max(vertices[i].position, vertices[i + 2].position);
-            if (high.x - low.x < 0.5f || high.y - low.y < 0.5f) continue;
-            const Vector2 middle = OnScreen(*text.GetTransform(), drawn.camera, Rect::FromMinMax(low, high)).Center();
-            if (!drawn.shown.Contains(middle)) continue;
+        for (const auto& [middle, vertex] : ShownLetters(text, drawn)) {
             for (const Drawn* under : unders) {
                 if (!under->shown.Contains(middle)) continue;
                 // How much of it the pictures drawn over it, up to this text, let through.
@@ -483,8 +497,6 @@ private:
 
     /// Against the plain picture drawn last behind the middle of each letter.
     void CheckReadable(const Text& text, const Drawn& drawn, const std::string& what) {
-        const Ref<CanvasRenderer> renderer = text.GetCanvasRenderer();
-        const std::span<const Vertex> vertices = renderer->Vertices();
         // A shadow's copies of the letters set them off; they are not what is read.
         std::vector<Color32> shadows;
         for (const Ref<Shadow>& shadow : text.GetGameObject()->GetComponents<Shadow>()) {
@@ -492,15 +504,10 @@ private:
         }
         float worst = std::numeric_limits<float>::max();
         std::string pair;
-        for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
-            const Vector3 low = glm::min(vertices[i].position, vertices[i + 2].position);
-            const Vector3 high = glm::max(vertices[i].position, vertices[i + 2].position);
-            if (high.x - low.x < 0.5f || high.y - low.y < 0.5f) continue;
-            const Vector2 middle = OnScreen(*text.GetTransform(), drawn.camera, Rect::FromMinMax(low, high)).Center();
-            if (!drawn.shown.Contains(middle)) continue;
+        for (const auto& [middle, vertex] : ShownLetters(text, drawn)) {
             const std::optional<std::vector<Color>> grounds = PlainColoursBehind(drawn, middle);
             if (!grounds) continue;
-            const Color32 ink32 = vertices[i].color;
+            const Color32 ink32 = vertex->color;
             if (std::ranges::find(shadows, ink32) != shadows.end()) continue;
             const Color letter(ink32.r / 255.f, ink32.g / 255.f, ink32.b / 255.f, 1);
             for (const Color& behind : *grounds) {
