@@ -14,6 +14,7 @@
 #include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/controls/TrackControl.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Shadow.h"
@@ -199,6 +200,7 @@ public:
         CheckCovers();
         CheckTexts();
         CheckControlsDrawn();
+        CheckControlsNamed();
         CheckBalance();
     }
 
@@ -502,6 +504,22 @@ private:
             if (!picture->IsActiveAndEnabled() || picture->GetColor().a < 0.05f) continue;
             if (!drawnGraphics_.contains(picture.Get()) || !InkOf(*picture))
                 faults.push_back("control " + PathOf(*control->GetTransform()) + " is on but not drawn");
+        }
+    }
+
+    /// A control that shows only a picture says what it is: by a text inside it, or by one beside it, no further off
+    /// than half its smaller side. A bar or a slider shows by its shape what it does.
+    void CheckControlsNamed() {
+        for (const Element& control : elements_) {
+            if (control.isText) continue;
+            if (control.object->GetGameObject()->GetComponent<TrackControl>()) continue;
+            const float reach = 0.5f * std::min(control.shown.width, control.shown.height);
+            const Rect near =
+                Rect::FromMinMax(control.shown.Min() - Vector2(reach), control.shown.Max() + Vector2(reach));
+            const bool named = std::ranges::any_of(elements_, [&](const Element& text) {
+                return text.isText && text.sorting == control.sorting && Intersection(near, text.shown);
+            });
+            if (!named) faults.push_back(Format("{0} shows a picture and nothing says what it is", control.what));
         }
     }
 

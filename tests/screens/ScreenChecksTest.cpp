@@ -43,5 +43,34 @@ TEST_F(ScreenChecks, ReadsAPlateFadedByItsGroupAsTheSeeThroughPlateItIs) {
     EXPECT_EQ(hardToRead(), 0);
 }
 
+TEST_F(ScreenChecks, AControlThatShowsOnlyAPictureIsNamedByATextInsideOrBesideIt) {
+    // A box of 80 by 50 that answers a tap, and a caption as far below it as each case says: beside it within half
+    // its height.
+    for (const auto& [below, named] : {std::pair{-1.f, false}, {10.f, true}, {120.f, false}}) {
+        const Ref<GameObject> page = AddToStage(R"({
+          "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          "Image": {"color": "#20242E"},
+          "children": {
+            "Box": {"RectTransform": {"anchoredPosition": [0, 100], "sizeDelta": [80, 50]}, "Image": {"color": "#FB8500"},
+                    "Button": {}},
+            "Caption": {"RectTransform": {"sizeDelta": [200, 30]},
+                        "Text": {"text": "Wider hit area", "fontSize": 20, "alignment": "MiddleCenter", "color": "#F2F4FF"}}
+          }
+        })");
+        const Ref<GameObject> caption = page->GetTransform()->Find("Caption")->GetGameObject();
+        caption->SetActive(below >= 0);
+        caption->GetTransform()->AsRect()->SetAnchoredPosition({0, 100 - 25 - below - 15});
+        Step(2);
+        const std::vector<std::string> faults = FaultsOnScreen(std::nullopt);
+        EXPECT_EQ(std::ranges::count_if(faults,
+                                        [](const std::string& fault) {
+                                            return Contains(fault, "/Box shows a picture and nothing says what it is");
+                                        }),
+                  named ? 0 : 1)
+            << "caption " << below << " below";
+        DestroyImmediate(page);
+    }
+}
+
 }  // namespace
 }  // namespace qz::test
