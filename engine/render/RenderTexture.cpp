@@ -47,7 +47,8 @@ void RequireComplete(const Texture& texture) {
 
 std::shared_ptr<RenderTexture> RenderTexture::active;
 
-RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {}
+RenderTexture::RenderTexture(int width, int height, int antiAliasing)
+    : Texture(width, height), antiAliasing_(std::max(antiAliasing, 1)) {}
 
 RenderTexture::~RenderTexture() = default;
 
@@ -73,7 +74,9 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
 const std::shared_ptr<RenderTexture>& RenderTexture::OfScreen() {
     static Immortal<std::shared_ptr<RenderTexture>> target;
     const Vector2Int size(Screen::Get().Width(), Screen::Get().Height());
-    if (!*target || (*target)->size_ != size) *target = New<RenderTexture>(size.x, size.y);
+    const int samples = std::max(screenAntiAliasing, 1);
+    if (!*target || (*target)->size_ != size || (*target)->antiAliasing_ != samples)
+        *target = New<RenderTexture>(size.x, size.y, samples);
     return *target;
 }
 
@@ -91,7 +94,10 @@ std::shared_ptr<Texture2D> RenderTexture::ReadBack() {
 void RenderTexture::Release() {
     framebuffer_.Reset();
     depth_.Reset();
+    multisampled_.Reset();
+    multisampledColor_.Reset();
     storage_.Reset();
+    unresolved_ = false;
 }
 
 void RenderTexture::BindAsTarget(bool withDepth) {
@@ -102,17 +108,56 @@ void RenderTexture::BindAsTarget(bool withDepth) {
         glActiveTexture(kSpareUnit);
         BindStorage();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+    if (samples_ == 0) {
+        GLint most = 1;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        samples_ = std::clamp(antiAliasing_, 1, std::max(most, 1));
+    }
+    if (samples_ > 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.Name());
+        if (!multisampledColor_.Exists()) {
+            glBindRenderbuffer(GL_RENDERBUFFER, multisampledColor_.Name());
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, Width(), Height());
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, multisampledColor_.Name());
+            RequireComplete(*this);
+            // It starts as the texture does, transparent black.
+            constexpr GLfloat kTransparent[4] = {};
+            glScissor(0, 0, Width(), Height());
+            glColorMask(true, true, true, true);
+            glClearBufferfv(GL_COLOR, 0, kTransparent);
+        }
+        unresolved_ = true;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+    }
     if (!withDepth || depth_.Exists()) return;
     glBindRenderbuffer(GL_RENDERBUFFER, depth_.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, Width(), Height());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_ > 1 ? samples_ : 0, GL_DEPTH24_STENCIL8, Width(),
+                                     Height());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_.Name());
     RequireComplete(*this);
     Gpu::Clear({.target = this, .viewport = Area()}, std::nullopt, true);
 }
 
+void RenderTexture::BindForReading() {
+    if (!storage_.Exists()) BindAsTarget(false);
+    Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+}
+
+void RenderTexture::Resolve() const {
+    if (!std::exchange(unresolved_, false)) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.Name());
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+}
+
 std::int64_t RenderTexture::MemorySize() const {
-    return std::int64_t{4} * Width() * Height() * (storage_.Exists() + depth_.Exists());
+    const int samples = std::max(samples_, 1);
+    return std::int64_t{4} * Width() * Height() *
+           (storage_.Exists() + (depth_.Exists() + multisampledColor_.Exists()) * samples);
 }
 
 void RenderTexture::DestroyNow() {
@@ -121,7 +166,8 @@ void RenderTexture::DestroyNow() {
 }
 
 void RenderTexture::Upload(bool isNew) const {
-    if (!isNew) return;
+    // About to be sampled: what was drawn into its samples is what it shows.
+    if (!isNew) return Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage_.Name(), 0);
     RequireComplete(*this);

@@ -116,7 +116,7 @@ void Texture2D::ReadPixels(Rect source, int x, int y) {
     const Vector2Int size(Truncate(source.width), Truncate(source.height));
     RequireInside(*target, from.x, from.y, size.x, size.y);
     std::vector<Color32> block(size.x * size.y);
-    target->BindAsTarget(false);
+    target->BindForReading();
     glReadPixels(from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
     SetPixels(x, y, size.x, size.y, block);
 }

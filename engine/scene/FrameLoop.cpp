@@ -30,8 +30,9 @@ double WaitUntil(double due) {
     const Delegate<void(double)> waits = FrameLoop::WaitsForWake();
     for (double now = Clock::Seconds(); now < due; now = Clock::Seconds()) {
         if (wakes()) return now;
+        // The look takes time of its own, so what is left of the wait is measured after it.
         if (waits)
-            waits(due - now);
+            waits(due - Clock::Seconds());
         else
             Clock::SleepUntil(std::min(due, now + kSlice));
     }

@@ -117,7 +117,8 @@ void LoginView::OnDisconnected(NetworkType type) {
 void LoginView::OnMessage(NetworkType /*type*/, const qz::MessageType& /*messageType*/,
                           const std::shared_ptr<qz::IMessage>& message) {
     if (const auto reply = std::dynamic_pointer_cast<sample::LoginReply>(message)) {
-        qz::Log::Info("[LoginView] the server says: {0}", reply->greeting());
+        // Kept in the log file, which a player's report sends along.
+        qz::Log::LogFile("[LoginView] the server says: {0}", reply->greeting());
         Answer(reply->greeting());
     }
 }

@@ -58,7 +58,7 @@ TEST_F(DebugMenu, OpensOnlyInDebugModeAndMakesItsItemsAfreshEachTime) {
     ASSERT_TRUE(model->IsShown);
     EXPECT_TRUE(canvas->frameRateView->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(canvas->testShortcut->GetGameObject()->ActiveSelf());
-    // The overlay's own adapter, which keeps the frame rate below a notch, brings the screen toggles.
+    // The overlay's own adapter, which keeps the menu's column below a notch, brings the screen toggles.
     EXPECT_THAT(TopItems(), testing::ElementsAre("设置", "Overdraw", "Canvas重建", "场景树", "日志文件", "Log",
                                                  "检查更新", "测试安卓重启", "服务器环境", "适配"));
     const Ref<Dropdown> servers = Item("服务器环境/itemsContainer/服务器环境")->GetComponent<Dropdown>();

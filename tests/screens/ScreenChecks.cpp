@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "debug/gui/FrameRateView.h"
 #include "debug/menu/DebugCanvas.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/controls/TrackControl.h"
 #include "engine/ui/graphics/Image.h"
@@ -34,6 +36,8 @@ constexpr float kSlack = 2;
 /// Below this contrast between a letter and what lies behind it, a text is hard to read (dark red on slate is 1.4,
 /// white on a strong orange 2.2).
 constexpr float kLeastContrast = 2;
+/// More than this share of the letters of a text behind another let through muddles the one in front.
+constexpr float kLeastShowThrough = 0.05f;
 
 std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
     const Vector2 low = glm::max(a.Min(), b.Min());
@@ -176,7 +180,22 @@ struct Drawn {
     /// Its ink on the screen, cut to what its masks and its camera let show.
     Rect shown;
     float alpha = 0;
+    /// Its whole ink on the screen, uncut.
+    Rect whole;
 };
+
+/// The order in which the canvases draw: those of cameras by the cameras' depth, the overlays after them all; then
+/// by sorting layer, sorting order and the time they were shown.
+std::tuple<bool, float, int, int, int> CanvasOrder(Canvas& sorting, const Ref<Camera>& camera) {
+    return {!camera, camera ? camera->depth : 0.f, sorting.SortingLayer(), sorting.SortingOrder(),
+            sorting.RenderOrder()};
+}
+
+/// Whether a is drawn before b.
+bool DrawnBefore(const Drawn& a, const Drawn& b) {
+    if (a.sorting != b.sorting) return CanvasOrder(*a.sorting, a.camera) < CanvasOrder(*b.sorting, b.camera);
+    return a.place < b.place;
+}
 
 /// A text or a control that a player looks at or touches.
 struct Element {
@@ -202,6 +221,7 @@ public:
         CheckControlsDrawn();
         CheckControlsNamed();
         CheckBalance();
+        CheckScrollCuts();
     }
 
     std::vector<std::string> faults;
@@ -220,7 +240,7 @@ private:
                 const float alpha = graphic->GetColor().a * graphic->GetCanvasRenderer()->Alpha() * GroupAlpha(*object);
                 drawnGraphics_.insert(graphic);
                 if (!shown || alpha < 0.05f) continue;
-                drawn_.push_back({graphic, &canvas->SortingCanvas(), camera, PlaceOf(*object), *shown, alpha});
+                drawn_.push_back({graphic, &canvas->SortingCanvas(), camera, PlaceOf(*object), *shown, alpha, whole});
                 if (const auto text = Cast<Text>(Ref<Graphic>(graphic)); text && Area(*shown) > 4) {
                     elements_.push_back(Element{"text \"" + Shorten(text->GetText()) + "\" (" + PathOf(*object) + ")",
                                                 object, &canvas->SortingCanvas(), camera, PlaceOf(*object), *shown,
@@ -342,6 +362,7 @@ private:
                 continue;
             }
             CheckReadable(*text, drawn, what);
+            CheckShowThrough(*text, drawn, what);
             CheckGround(drawn, what);
             CheckMarkup(*text, what);
             if (text->HorizontalOverflow() != HorizontalWrapMode::Wrap ||
@@ -360,6 +381,67 @@ private:
             if (visible < all && !blank)
                 faults.push_back(
                     Format("{0} is cut short: its box shows {1} of its {2} characters", what, visible, all));
+        }
+    }
+
+    /// The letters of a text drawn earlier, in any canvas, that show through what lies behind this one muddle it:
+    /// a see-through plate under a label lets what it stands over be read along with the label.
+    void CheckShowThrough(const Text& text, const Drawn& drawn, const std::string& what) {
+        std::vector<const Drawn*> unders;
+        std::vector<const Drawn*> overs;
+        for (const Drawn& other : drawn_) {
+            if (!Intersection(other.shown, drawn.shown) || !DrawnBefore(other, drawn)) continue;
+            const Transform& object = *other.graphic->GetTransform();
+            if (!Cast<Text>(other.graphic)) {
+                overs.push_back(&other);
+            } else if (!Related(object, *text.GetTransform()) && !SameControl(object, *text.GetTransform())) {
+                unders.push_back(&other);
+            }
+        }
+        if (unders.empty()) return;
+        const std::span<const Vertex> vertices = text.GetCanvasRenderer()->Vertices();
+        for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+            const Vector3 low = glm::min(vertices[i].position, vertices[i + 2].position);
+            const Vector3 high = glm::max(vertices[i].position, vertices[i + 2].position);
+            if (high.x - low.x < 0.5f || high.y - low.y < 0.5f) continue;
+            const Vector2 middle = OnScreen(*text.GetTransform(), drawn.camera, Rect::FromMinMax(low, high)).Center();
+            if (!drawn.shown.Contains(middle)) continue;
+            for (const Drawn* under : unders) {
+                if (!under->shown.Contains(middle)) continue;
+                // How much of it the pictures drawn over it, up to this text, let through.
+                float through = under->alpha;
+                for (const Drawn* over : overs) {
+                    if (over->shown.Contains(middle) && DrawnBefore(*under, *over)) through *= 1 - over->alpha;
+                }
+                if (through > kLeastShowThrough) {
+                    faults.push_back(Format("{0} is hard to read: the text {1} shows through behind it, {2:F0}% of it",
+                                            what, PathOf(*under->graphic->GetTransform()), through * 100));
+                    return;
+                }
+            }
+        }
+    }
+
+    /// The pictures in a scroll view that moves along one axis only are cut by its view along that axis alone:
+    /// what its view cuts across the axis no scrolling shows.
+    void CheckScrollCuts() {
+        for (const Drawn& drawn : drawn_) {
+            const Ref<Transform>& object = drawn.graphic->GetTransform();
+            for (const Transform* at = object->Parent().Get(); at; at = at->Parent().Get()) {
+                const Ref<ScrollRect> scroll = at->GetGameObject()->GetComponent<ScrollRect>();
+                if (!scroll || !scroll->IsActiveAndEnabled() || !scroll->content || !object->IsChildOf(scroll->content))
+                    continue;
+                if (scroll->horizontal == scroll->vertical) break;
+                const Ref<RectTransform> view = scroll->ViewRect();
+                const Rect area = OnScreen(*view, drawn.camera, view->GetRect());
+                const int across = scroll->horizontal ? 1 : 0;
+                if (drawn.whole.Min()[across] < area.Min()[across] - 2 ||
+                    drawn.whole.Max()[across] > area.Max()[across] + 2) {
+                    faults.push_back(Format("{0} is cut off across the scroll view {1}: it lies at {2}, beyond {3}",
+                                            PathOf(*object), PathOf(*at), drawn.whole.ToString(), area.ToString()));
+                }
+                break;
+            }
         }
     }
 
@@ -570,28 +652,47 @@ std::vector<std::string> FaultsOnScreen(std::optional<Rect> notch) {
     return Inspection(notch).faults;
 }
 
+namespace {
+
+/// The controls of the game, outside the debug menu, that the area of the menu's part covers.
+std::vector<std::string> ControlsUnder(const DebugCanvas& menu, const Transform& part) {
+    std::vector<std::string> under;
+    const Rect partArea = OnScreen(part, nullptr, part.GetGameObject()->GetComponent<RectTransform>()->GetRect());
+    for (const Ref<Selectable>& control : GameObject::FindComponents<Selectable>()) {
+        if (!control->IsActiveAndEnabled() || !control->IsInteractable() ||
+            control->GetTransform()->IsChildOf(menu.GetTransform()))
+            continue;
+        const Ref<Canvas> canvas = control->GetComponentInParent<Canvas>();
+        if (!canvas) continue;
+        const Ref<Camera> camera = CameraOf(*canvas);
+        const Rect shown = OnScreen(*control->GetTransform(), camera, control->GetRectTransform()->GetRect());
+        // What covers the screen, as the blocker behind an open list, is not tapped for itself.
+        if (Area(Intersection(shown, ScreenRect()).value_or(Rect{})) > 0.9f * Area(ScreenRect())) continue;
+        const std::optional<Rect> common = Intersection(shown, partArea);
+        if (common && common->width > kSlack && common->height > kSlack)
+            under.push_back(PathOf(*control->GetTransform()));
+    }
+    return under;
+}
+
+}  // namespace
+
 std::vector<std::string> ControlsUnderTheDebugSwitch() {
     Canvas::ForceUpdateCanvases();
     std::vector<std::string> under;
     for (const Ref<DebugCanvas>& menu : GameObject::FindComponents<DebugCanvas>()) {
         if (!menu->click_switch || !menu->click_switch->IsActiveAndEnabled()) continue;
-        const Ref<Transform> area = menu->click_switch->GetTransform();
-        const Rect switchArea =
-            OnScreen(*area, nullptr, area->GetGameObject()->GetComponent<RectTransform>()->GetRect());
-        for (const Ref<Selectable>& control : GameObject::FindComponents<Selectable>()) {
-            if (!control->IsActiveAndEnabled() || !control->IsInteractable() ||
-                control->GetTransform()->IsChildOf(menu->GetTransform()))
-                continue;
-            const Ref<Canvas> canvas = control->GetComponentInParent<Canvas>();
-            if (!canvas) continue;
-            const Ref<Camera> camera = CameraOf(*canvas);
-            const Rect shown = OnScreen(*control->GetTransform(), camera, control->GetRectTransform()->GetRect());
-            // What covers the screen, as the blocker behind an open list, is not tapped for itself.
-            if (Area(Intersection(shown, ScreenRect()).value_or(Rect{})) > 0.9f * Area(ScreenRect())) continue;
-            const std::optional<Rect> common = Intersection(shown, switchArea);
-            if (common && common->width > kSlack && common->height > kSlack)
-                under.push_back(PathOf(*control->GetTransform()));
-        }
+        std::ranges::move(ControlsUnder(*menu, *menu->click_switch->GetTransform()), std::back_inserter(under));
+    }
+    return under;
+}
+
+std::vector<std::string> ControlsUnderTheFrameRate() {
+    Canvas::ForceUpdateCanvases();
+    std::vector<std::string> under;
+    for (const Ref<DebugCanvas>& menu : GameObject::FindComponents<DebugCanvas>()) {
+        if (!menu->frameRateView || !menu->frameRateView->IsActiveAndEnabled()) continue;
+        std::ranges::move(ControlsUnder(*menu, *menu->frameRateView->GetTransform()), std::back_inserter(under));
     }
     return under;
 }

@@ -1,6 +1,7 @@
 #include "tests/screens/ScreenChecks.h"
 
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
 #include "runtime/text/Text.h"
 #include "tests/support/UiTest.h"
 
@@ -41,6 +42,70 @@ TEST_F(ScreenChecks, ReadsAPlateFadedByItsGroupAsTheSeeThroughPlateItIs) {
     page->GetTransform()->Find("Plate")->GetGameObject()->GetComponent<CanvasGroup>()->SetAlpha(1);
     Step(2);
     EXPECT_EQ(hardToRead(), 0);
+}
+
+/// How many of the faults name the text and say the words.
+long FaultsSaying(std::string_view text, std::string_view words) {
+    const std::vector<std::string> faults = FaultsOnScreen(std::nullopt);
+    return std::ranges::count_if(
+        faults, [&](const std::string& fault) { return Contains(fault, text) && Contains(fault, words); });
+}
+
+TEST_F(ScreenChecks, ReadsTheTextThatShowsThroughASeeThroughPlateBehindALabel) {
+    // A dark caption on a light plate that lies over a light text on a dark page: even nine tenths of the plate let
+    // enough of the text under it through to muddle the caption.
+    const Ref<GameObject> page = AddToStage(R"({
+      "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      "Image": {"color": "#151A30"},
+      "children": {
+        "Under": {
+          "RectTransform": {"sizeDelta": [400, 100]},
+          "Text": {"text": "Title of the page under it", "fontSize": 30, "alignment": "MiddleCenter", "color": "#AEB8E8"}
+        },
+        "Plate": {
+          "RectTransform": {"sizeDelta": [400, 100]},
+          "Image": {"color": "#CCCCCCE0"},
+          "children": {
+            "Label": {
+              "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+              "Text": {"text": "Caption", "fontSize": 40, "alignment": "MiddleCenter", "color": "#000000"}
+            }
+          }
+        }
+      }
+    })");
+    Step(2);
+    EXPECT_EQ(FaultsSaying("Caption", "shows through"), 1);
+    page->GetTransform()->Find("Plate")->GetGameObject()->GetComponent<Image>()->SetColor(Color(0.8f, 0.8f, 0.8f, 1));
+    Step(2);
+    EXPECT_EQ(FaultsSaying("Caption", "shows through"), 0);
+}
+
+TEST_F(ScreenChecks, FindsAPictureThatAOneWayScrollViewCutsAcrossItsAxis) {
+    // A strip that scrolls sideways, 100 high, holding a card as high as it is and one that is taller.
+    const Ref<GameObject> page = AddToStage(R"({
+      "RectTransform": {"sizeDelta": [400, 100]},
+      "Image": {"color": "#151A30"}, "RectMask2D": {},
+      "ScrollRect": {"content": "Content", "vertical": false},
+      "children": {
+        "Content": {
+          "RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [600, 0]},
+          "children": {
+            "Fits": {"RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [60, -50], "sizeDelta": [100, 100]}, "Image": {}},
+            "Tall": {"RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [200, -50], "sizeDelta": [100, 140]}, "Image": {}},
+            "Long": {"RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [500, -50], "sizeDelta": [300, 100]}, "Image": {}}
+          }
+        }
+      }
+    })");
+    Step(2);
+    // What lies beyond the strip's ends is scrolled to.
+    EXPECT_EQ(FaultsSaying("Content/Tall", "cut off across"), 1);
+    EXPECT_EQ(FaultsSaying("Content/Fits", "cut off across"), 0);
+    EXPECT_EQ(FaultsSaying("Content/Long", "cut off across"), 0);
+    page->GetTransform()->Find("Content/Tall")->AsRect()->SetSizeDelta({100, 100});
+    Step(2);
+    EXPECT_EQ(FaultsSaying("Content/Tall", "cut off across"), 0);
 }
 
 TEST_F(ScreenChecks, AControlThatShowsOnlyAPictureIsNamedByATextInsideOrBesideIt) {

@@ -3,6 +3,7 @@
 #include "client/app/AppClientController.h"
 #include "debug/DebugController.h"
 #include "debug/DebugModel.h"
+#include "debug/log/DebugLogView.h"
 #include "debug/menu/DebugCanvas.h"
 #include "debug/tree/NodeItems.h"
 #include "debug/tree/ProfilerSceneTree.h"
@@ -10,9 +11,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/pipeline/RenderPipeline.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/console/LogConsole.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
@@ -105,12 +108,43 @@ protected:
                                  return Find("PagesCaption")->GetComponent<Text>()->GetText() == "Page 1 of 10";
                              }));
                          }});
-        stops.push_back({"widgets-image", [this] { ASSERT_TRUE(Open("Image")); }});
+        stops.push_back({"widgets-image", [this] {
+                             ASSERT_TRUE(Open("Image"));
+                             Step();
+                             // The disc's round rim is smooth: a pixel that it crosses is a blend of the disc and
+                             // what lies around it, not a step of either.
+                             const Rect disc = OnScreen("Disc");
+                             const Vector2 centre = disc.Center();
+                             const float radius = disc.width / 2;
+                             const auto shown = Screenshot();
+                             const auto at = [&](float angle, float distance) {
+                                 const Vector2 point = centre + Vector2(std::cos(angle), std::sin(angle)) * distance;
+                                 return shown->GetPixel(int(point.x), int(point.y));
+                             };
+                             const auto apart = [](Color32 a, Color32 b) {
+                                 return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                             };
+                             int blended = 0;
+                             int samples = 0;
+                             for (float angle = 0.1f; angle < 6.28f; angle += 0.09f, ++samples) {
+                                 const Color32 rim = at(angle, radius);
+                                 if (apart(rim, at(angle, radius - 4)) > 24 && apart(rim, at(angle, radius + 4)) > 24)
+                                     ++blended;
+                             }
+                             EXPECT_GT(blended, samples / 3) << "the disc's rim has stair steps: " << blended << " of "
+                                                             << samples << " pixels on it are blended";
+                         }});
         stops.push_back({"widgets-image-guide", [this] {
                              user.Tap(Find("Guide/Other"));
                              EXPECT_EQ(TextOf("GuideSaid"), "Red tapped");
                              user.Tap(Find("Guide/GuideButton"));
                              ASSERT_TRUE(Find("Guide/Shade")->ActiveSelf());
+                             // The guide darkens the whole screen, the tab bar and the notch's strip included.
+                             const Rect shade = OnScreen("Guide/Shade");
+                             const Vector2 screen(engine::Screen::Get().Width(), engine::Screen::Get().Height());
+                             EXPECT_TRUE(shade.Contains(Vector2(0.5f)) && shade.Contains(screen - Vector2(0.5f)))
+                                 << "the shade covers only " << shade.x << ", " << shade.y << " " << shade.width << "x"
+                                 << shade.height;
                              // The red button is shut out from the start, while the hole still shows the whole
                              // screen, and after the spotlight has closed in on the green button.
                              for (const double wait : {0.0, 2.0}) {
@@ -151,6 +185,13 @@ protected:
                              // A tap beside the open list closes it.
                              user.Tap(Find("Title"));
                              ASSERT_FALSE(Find("Choice")->GetComponent<Dropdown>()->IsExpanded());
+                             // The screen's cube turns from when it is shown and swings with game time, so its
+                             // picture is the same in every run only when it is shown at the same point of its swing
+                             // and as soon as it is asked for, however many frames the loads before it took: it is
+                             // loaded once, left, and shown again from memory at a whole swing.
+                             ASSERT_TRUE(Open("Render"));
+                             ASSERT_TRUE(Open("Text"));
+                             StepOnTo(NextSwing());
                              ASSERT_TRUE(Open("Render"));
                          }});
         stops.push_back({"widgets-render-grabbed", [this] {
@@ -221,6 +262,8 @@ protected:
             const std::string name = "widgets-" + ToLower(tab);
             stops.push_back({name + "-dialog", [this, tab] {
                                  CloseMenu();
+                                 // Shown again from memory at a whole swing, as the render screen first was.
+                                 StepOnTo(NextSwing());
                                  ASSERT_TRUE(Open(tab));
                                  DialogUtils::ShowConfirmDialog("A dialog over the 3D view", true, nullptr, false);
                                  ASSERT_TRUE(StepUntil([] {
@@ -251,7 +294,19 @@ protected:
                          }});
         stops.push_back({"debug-menu-settings", [this] { ExpandMenu("设置"); }});
         stops.push_back({"debug-menu-notches", [this] { ExpandMenu("适配"); }});
-        stops.push_back({"debug-console", [this] { user.Tap(MenuItem("Log")); }});
+        stops.push_back(
+            {"debug-console", [this] {
+                 user.Tap(MenuItem("Log"));
+                 // What the game has logged so far shows, up to the latest message, not only what comes
+                 // after the opening.
+                 const auto console =
+                     menu->GetTransform()->Find("LogConsole")->GetGameObject()->GetComponent<LogConsole>();
+                 ASSERT_TRUE(console && console->IsVisible());
+                 ASSERT_FALSE(console->Lines().empty());
+                 const std::string shown = console->output->GetText();
+                 EXPECT_TRUE(shown.find('\n') != std::string::npos && shown.ends_with(console->Lines().back()))
+                     << shown;
+             }});
         // Each tool that the menu opens, and what it shows.
         stops.push_back({"debug-scene-tree", [this] {
                              user.Tap(MenuItem("Log"));
@@ -300,6 +355,13 @@ protected:
                              SwitchMenu();
                              user.Tap(MenuItem("日志文件"));
                              ASSERT_TRUE(LogView()->ActiveInHierarchy());
+                             // The lines that the game has written to its file so far.
+                             std::string shown;
+                             for (const Ref<Text>& chunk : LogView()->GetComponentsInChildren<Text>()) {
+                                 if (chunk != LogView()->GetComponent<DebugLogView>()->TextTemplate)
+                                     shown += chunk->GetText();
+                             }
+                             EXPECT_NE(shown.find("[WidgetsView] showing"), std::string::npos) << shown;
                          }});
         for (const auto& [name, button, dialogs] :
              {std::tuple{"objects", &TestShortcut::checkObjectBtn, 2}, {"cache", &TestShortcut::checkCacheBtn, 3}}) {
@@ -379,6 +441,10 @@ protected:
             const std::vector<std::string> underSwitch = ControlsUnderTheDebugSwitch();
             EXPECT_TRUE(underSwitch.empty())
                 << stop.name << ": under the debug menu's switch:\n  " << Join("\n  ", underSwitch);
+            // The frame rate shows while the menu is open, and the game goes on being played under it.
+            const std::vector<std::string> underFrameRate = ControlsUnderTheFrameRate();
+            EXPECT_TRUE(underFrameRate.empty())
+                << stop.name << ": under the debug menu's frame rate:\n  " << Join("\n  ", underFrameRate);
             if (const char* folder = std::getenv("QZ_SHOT_DIR")) {
                 std::ostringstream phone;
                 PrintTo(GetParam(), &phone);
@@ -407,6 +473,18 @@ protected:
         const Vector2 high = RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
+
+    /// Steps game time on to that many seconds from the start, in frames as long as the engine lets one count.
+    void StepOnTo(double seconds) {
+        while (seconds - Time::Scaled() > 1e-6)
+            Step(1, std::min<double>(Time::maximumDeltaTime * 0.9, seconds - Time::Scaled()));
+    }
+
+    /// The time in which the render screen's floating cube swings back to where it was, up and down (every 4 s) and
+    /// sideways (every 8 s).
+    static constexpr double kCubeSwing = 8;
+    /// The game time of the next whole swing, half a frame into it.
+    static double NextSwing() { return std::ceil(Time::FixedTime() / kCubeSwing) * kCubeSwing + kFrameSeconds / 2; }
 
     /// The step from one pixel to the next, in any channel, that a blur as wide as a letter's stroke leaves nowhere.
     static constexpr int kSharpEdge = 64;

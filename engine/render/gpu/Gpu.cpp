@@ -125,7 +125,7 @@ void Gpu::Present(RenderTexture& picture) {
     // Waiting keeps a headless run from queueing frames faster than they are drawn.
     if (window.headless) return Finish();
     const Vector2Int size = window.DrawableSize();
-    picture.BindAsTarget(false);
+    picture.BindForReading();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glScissor(0, 0, size.x, size.y);
     glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);

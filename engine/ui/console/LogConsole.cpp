@@ -16,6 +16,28 @@ OrderedMap<std::string, LogConsole::CommandInfo>& Commands() {
     return *commands;
 }
 
+struct Message {
+    std::string text;
+    LogType type;
+};
+
+/// The latest messages of the run, oldest first, kept from the start so that a console made later shows them too.
+std::deque<Message>& Kept() {
+    static Immortal<std::deque<Message>> kept;
+    return *kept;
+}
+
+void KeepMessage(const std::string& text, const std::string& /*trace*/, LogType type) {
+    std::deque<Message>& kept = Kept();
+    kept.push_back({text, type});
+    if (std::ssize(kept) > LogConsole::kKeptMessages) kept.pop_front();
+}
+
+[[maybe_unused]] const bool keeping = [] {
+    Console::Logged().Add(&KeepMessage);
+    return true;
+}();
+
 }  // namespace
 
 void LogConsole::Describe(TypeBuilder<LogConsole>& type) {
@@ -66,7 +88,11 @@ bool LogConsole::IsVisible() const {
 
 void LogConsole::Awake() {
     if (panel) panel->SetActive(false);
+    // Messages are shown as they were written, markup and all.
+    if (output) output->SetSupportRichText(false);
     if (input) input->onSubmit.Add({this, &LogConsole::Submit});
+    // A console opened while the game runs shows what was logged before it, as one there from the start would.
+    for (const Message& message : Kept()) Keep(message.text, message.type);
     Console::Logged().Add({this, &LogConsole::Append});
     listening_ = true;
 }
@@ -76,9 +102,13 @@ void LogConsole::OnDestroy() {
 }
 
 void LogConsole::Append(const std::string& text, const std::string& /*trace*/, LogType type) {
+    Keep(text, type);
+    Refresh();
+}
+
+void LogConsole::Keep(const std::string& text, LogType type) {
     lines_.push_back(type == LogType::Log ? text : "[" + Value(type).ToString() + "] " + text);
     while (static_cast<int>(lines_.size()) > std::max(maxLines, 1)) lines_.pop_front();
-    Refresh();
 }
 
 void LogConsole::Submit(const std::string& line) {
@@ -90,7 +120,17 @@ void LogConsole::Submit(const std::string& line) {
 
 void LogConsole::Refresh() {
     if (!output || !IsVisible()) return;
-    output->SetText(Join("\n", std::vector<std::string>(lines_.begin(), lines_.end())));
+    // The newest messages that the box holds, the last at its bottom; the older ones have scrolled away. The newest
+    // is shown however long it is.
+    const float room = output->GetRectTransform()->GetRect().height;
+    std::string shown;
+    for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
+        std::string more = shown.empty() ? *line : *line + "\n" + shown;
+        output->SetText(more);
+        if (!shown.empty() && output->PreferredHeight() > room) break;
+        shown = std::move(more);
+    }
+    output->SetText(shown);
 }
 
 }  // namespace qz::engine

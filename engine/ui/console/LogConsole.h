@@ -11,9 +11,10 @@ class GameObject;
 class InputField;
 class Text;
 
-/// A panel inside the game that shows the latest console messages and runs the commands typed into its input line:
-/// a command's name and then its two arguments, separated by blanks. The commands are process-wide; the panel is
-/// hidden at first and shown and hidden by the message "ToggleVisible". Main thread only.
+/// A panel inside the game that shows the latest console messages, those logged before it was made included, as plain
+/// text, as many of the newest as its box holds, and runs the commands typed into its input line: a command's name and
+/// then its two arguments, separated by blanks. The commands are process-wide; the panel is hidden at first and shown
+/// and hidden by the message "ToggleVisible". Main thread only.
 class LogConsole : public Script {
     QZ_TYPE(LogConsole, Script, "Engine.LogConsole")
 
@@ -49,6 +50,8 @@ public:
     Ref<InputField> input;
     /// The most messages kept.
     int maxLines = 60;
+    /// The most messages of the run kept for a console that is made later.
+    static constexpr int kKeptMessages = 200;
 
 protected:
     void Awake() override;
@@ -56,6 +59,7 @@ protected:
 
 private:
     void Append(const std::string& text, const std::string& trace, LogType type);
+    void Keep(const std::string& text, LogType type);
     void Submit(const std::string& line);
     void Refresh();
 

@@ -1,5 +1,6 @@
 #include "sample/game/widgets/ImageSamples.h"
 
+#include "engine/ui/canvas/Canvas.h"
 #include "sample/game/widgets/SampleCells.h"
 
 namespace game {
@@ -19,6 +20,26 @@ void ImageSamples::Say(std::string what) {
     if (said) said->SetText(std::move(what));
 }
 
+void ImageSamples::CoverTheScreen() {
+    const Ref<qz::engine::RectTransform> rect = shade ? shade->GetComponent<qz::engine::RectTransform>() : nullptr;
+    const Ref<qz::engine::Canvas> canvas = shade ? shade->GetComponentInParent<qz::engine::Canvas>(true) : nullptr;
+    if (!rect || !canvas || !rect->Parent()) return;
+    const Ref<qz::engine::RectTransform> parent =
+        rect->Parent()->GetGameObject()->GetComponent<qz::engine::RectTransform>();
+    if (!parent) return;
+    const auto corners = canvas->RootCanvas()->GetRectTransform()->WorldCorners();
+    const qz::engine::Vector3 low = parent->InverseTransformPoint(corners[0]);
+    const qz::engine::Vector3 high = parent->InverseTransformPoint(corners[2]);
+    const qz::engine::Rect within = parent->GetRect();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsets(qz::engine::Vector2(low) - within.Min(), qz::engine::Vector2(high) - within.Max());
+}
+
+void ImageSamples::LateUpdate() {
+    // The screen's area moves when the notch or the resolution changes while the guide is on.
+    if (shade && shade->ActiveSelf()) CoverTheScreen();
+}
+
 void ImageSamples::Start() {
     QZBehaviour::Start();
     const auto child = [this](const char* path) {
@@ -33,6 +54,8 @@ void ImageSamples::Start() {
         if (const Ref<GameObject> line = child("GuideSaid")) said = line->GetComponent<qz::engine::Text>();
     }
     OnClick(guideButton, {this, [this] {
+                              // A guide covers the whole screen: the spotlight is the only way through.
+                              CoverTheScreen();
                               if (shade) shade->SetActive(true);
                               Say("Guide on: only the green button can be tapped");
                           }});

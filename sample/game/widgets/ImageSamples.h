@@ -5,9 +5,9 @@
 
 namespace game {
 
-/// Drives the guide of the image screen: its button lights up the green button and lets only that one be tapped,
-/// until it is; each of the two buttons says, on the guide's line, that it was tapped. The widgets view adds it to
-/// the screen, which the widgets' own tests also open without the game.
+/// Drives the guide of the image screen: its button darkens the whole screen but for a spotlight on the green button
+/// and lets only that one be tapped, until it is; each of the two buttons says, on the guide's line, that it was
+/// tapped. The widgets view adds it to the screen, which the widgets' own tests also open without the game.
 class ImageSamples : public qz::QZBehaviour {
     QZ_TYPE(ImageSamples, qz::QZBehaviour, "Game.Hotfix.ImageSamples")
 
@@ -23,9 +23,12 @@ public:
 
 protected:
     void Start() override;
+    void LateUpdate() override;
 
 private:
     void Say(std::string what);
+    /// Stretches the shade over the root canvas, the notch's strip included, whatever the screen's own area is.
+    void CoverTheScreen();
 };
 
 }  // namespace game

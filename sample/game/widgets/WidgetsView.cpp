@@ -88,6 +88,8 @@ void WidgetsView::Place(int index, const Ref<GameObject>& screenTemplate) {
     fittedTo = {};
     Fit();
     settled = true;
+    // The log file says what the player had on the screen when something went wrong.
+    qz::Log::LogFile("[WidgetsView] showing {0}", path);
 }
 
 void WidgetsView::Fit() {

@@ -87,7 +87,8 @@ TEST_F(ImageScreen, ShowsEveryImageWidget) {
     EXPECT_THAT(PixelAt(Inside("Banner", {0.5f, 0.5f}), shot), IsColor("#FFE040", 12));
     EXPECT_THAT(PixelAt(Inside("Banner", {0.98f, 0.5f}), shot), IsColor("#3060FF", 12));
     EXPECT_THAT(PixelAt(Inside("Sky", {0.5f, 0.02f}), shot), IsColor("#FF8000", 12));
-    EXPECT_THAT(PixelAt(Inside("Plate", {0.5f, 0.98f}), shot), IsColor("#40E0FF", 12));
+    // Its top row of pixels wholly inside it: one that its edge crosses is blended with what lies beyond.
+    EXPECT_THAT(PixelAt(Inside("Plate", {0.5f, 1}) - Vector2(0, 1.5f), shot), IsColor("#40E0FF", 12));
     EXPECT_NE(Part("Dots")->GetComponent<Text>()->GetText(), "Loading");
     // The later depth is drawn over the earlier where they overlap: the badge's white middle over the avatar's face.
     EXPECT_THAT(PixelAt(Inside("Layers", {0.5f, 0.5f}), shot), IsColor("white"));
