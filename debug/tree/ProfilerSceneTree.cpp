@@ -37,6 +37,9 @@ void ProfilerTreeNode::Setup(const Ref<ProfilerTreeNode>& parentNode, const Ref<
         rect->SetAnchoredPosition({static_cast<float>(depth * 8), rect->AnchoredPosition().y});
         tog_children->SetIsOnWithoutNotify(false);
         tog_children->onValueChanged.Add({this, &ProfilerTreeNode::OnExpandToggle});
+        // An object without children has nothing to expand.
+        tog_children->GetGameObject()->SetActive(object->GetTransform()->ChildCount() > 0);
+        ShowExpandSign();
     }
     if (txt_name) txt_name->SetText(object->Name());
     if (tog_active) {
@@ -50,6 +53,12 @@ void ProfilerTreeNode::OnExpandToggle(bool on) {
     // The object may have gone since the row was made.
     if (!node) return;
     on ? Expand() : Collapse();
+    ShowExpandSign();
+}
+
+void ProfilerTreeNode::ShowExpandSign() {
+    if (const Ref<Text> sign = tog_children ? tog_children->GetComponentInChildren<Text>(true) : nullptr)
+        sign->SetText(IsExpanded() ? "−" : "+");
 }
 
 void ProfilerTreeNode::OnActiveToggle(bool on) {

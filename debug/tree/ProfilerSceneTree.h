@@ -58,6 +58,8 @@ protected:
 
 private:
     void OnExpandToggle(bool on);
+    /// The expand toggle's sign says what a tap on it does.
+    void ShowExpandSign();
     void OnActiveToggle(bool on);
 };
 

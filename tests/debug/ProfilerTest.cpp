@@ -127,7 +127,15 @@ TEST_F(Profiler, TheTreeExpandsInChildOrderAndItsToolsLeaveThePictureAsItWas) {
     };
     EXPECT_THAT(first3(boxRow), testing::ElementsAre("A", "B", "C"));
     EXPECT_EQ(Row("B")->tog_children->GetRectTransform()->AnchoredPosition().x, 8);
+    // The expand toggle's sign says what a tap on it does; a row of an object without children shows none.
+    const auto sign = [](const Ref<ProfilerTreeNode>& row) {
+        return row->tog_children->GetComponentInChildren<Text>()->GetText();
+    };
+    EXPECT_EQ(sign(boxRow), "−");
+    EXPECT_EQ(sign(Row("A")), "+");
+    EXPECT_FALSE(Row("B")->tog_children->GetGameObject()->ActiveSelf());
     user.Tap(Row("A")->tog_children);
+    EXPECT_EQ(sign(Row("A")), "−");
     EXPECT_THAT(first3(boxRow), testing::ElementsAre("A", "A1", "B"));
     EXPECT_EQ(Row("A1")->depth, 2);
 

@@ -16,6 +16,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/controls/TrackControl.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Shadow.h"
@@ -238,6 +239,7 @@ public:
         CheckCovers();
         CheckTexts();
         CheckControlsDrawn();
+        CheckControlsNamed();
         CheckBalance();
         CheckScrollCuts();
     }
@@ -591,6 +593,41 @@ private:
             if (!picture->IsActiveAndEnabled() || picture->GetColor().a < 0.05f) continue;
             if (!drawnGraphics_.contains(picture.Get()) || !InkOf(*picture))
                 faults.push_back("control " + PathOf(*control->GetTransform()) + " is on but not drawn");
+        }
+    }
+
+    /// A control that shows only a picture says what it is: by a text inside it, by one beside it no further off than
+    /// half its smaller side, or by one on its row to its left with nothing between them, as a field's label. The
+    /// caption of another control names that one only. A bar or a slider shows by its shape what it does.
+    void CheckControlsNamed() {
+        for (const Element& control : elements_) {
+            if (control.isText) continue;
+            if (control.object->GetGameObject()->GetComponent<TrackControl>()) continue;
+            const Selectable* own = ControlOf(*control.object);
+            const auto names = [&](const Element& text) {
+                if (!text.isText || text.sorting != control.sorting) return false;
+                const Selectable* of = ControlOf(*text.object);
+                return !of || of == own;
+            };
+            const float reach = 0.5f * std::min(control.shown.width, control.shown.height);
+            const Rect near =
+                Rect::FromMinMax(control.shown.Min() - Vector2(reach), control.shown.Max() + Vector2(reach));
+            const auto onItsRow = [&](const Element& other) {
+                const float middle = other.shown.Center().y;
+                return middle >= control.shown.y && middle <= control.shown.Max().y;
+            };
+            const auto labels = [&](const Element& text) {
+                if (!onItsRow(text) || text.shown.Max().x > control.shown.x + kSlack) return false;
+                return std::ranges::none_of(elements_, [&](const Element& other) {
+                    return &other != &text && &other != &control && other.sorting == control.sorting &&
+                           onItsRow(other) && other.shown.x >= text.shown.Max().x - kSlack &&
+                           other.shown.Max().x <= control.shown.x + kSlack;
+                });
+            };
+            const bool named = std::ranges::any_of(elements_, [&](const Element& text) {
+                return names(text) && (Intersection(near, text.shown) || labels(text));
+            });
+            if (!named) faults.push_back(Format("{0} shows a picture and nothing says what it is", control.what));
         }
     }
 

@@ -108,5 +108,58 @@ TEST_F(ScreenChecks, FindsAPictureThatAOneWayScrollViewCutsAcrossItsAxis) {
     EXPECT_EQ(FaultsSaying("Content/Tall", "cut off across"), 0);
 }
 
+TEST_F(ScreenChecks, AControlThatShowsOnlyAPictureIsNamedByATextInsideOrBesideIt) {
+    // A box of 80 by 50 at (200, 100) that answers a tap, and a caption of 200 by 30 where each case puts it: beside
+    // the box within half its height, or on its row to the left with nothing between. A button on the box's row, to
+    // the left, says nothing of the box.
+    struct Case {
+        std::optional<Vector2> caption;
+        bool named;
+    };
+    for (const auto& [at, named] :
+         {Case{std::nullopt, false}, Case{Vector2(200, 50), true}, Case{Vector2(200, -60), false},
+          Case{Vector2(-180, 100), false}, Case{Vector2(400, 300), false}}) {
+        const Ref<GameObject> page = AddToStage(R"({
+          "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          "Image": {"color": "#20242E"},
+          "children": {
+            "Other": {"RectTransform": {"anchoredPosition": [20, 100], "sizeDelta": [160, 100]}, "Image": {"color": "#2A9D8F"},
+                      "Button": {}, "children": {"Label": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                      "Text": {"text": "Unlocked", "fontSize": 24, "alignment": "MiddleCenter", "color": "#F2F4FF"}}}},
+            "Box": {"RectTransform": {"anchoredPosition": [200, 100], "sizeDelta": [80, 50]}, "Image": {"color": "#FB8500"},
+                    "Button": {}},
+            "Caption": {"RectTransform": {"sizeDelta": [200, 30]},
+                        "Text": {"text": "Wider hit area", "fontSize": 20, "alignment": "MiddleCenter", "color": "#F2F4FF"}}
+          }
+        })");
+        const Ref<GameObject> caption = page->GetTransform()->Find("Caption")->GetGameObject();
+        caption->SetActive(at.has_value());
+        if (at) caption->GetTransform()->AsRect()->SetAnchoredPosition(*at);
+        Step(2);
+        EXPECT_EQ(FaultsSaying("/Box ", "nothing says what it is"), named ? 0 : 1)
+            << "caption at " << (at ? at->x : 0) << ", " << (at ? at->y : 0);
+        DestroyImmediate(page);
+    }
+    // A field's label on its row, to its left, names it; the button between them when it is moved there does not.
+    const Ref<GameObject> page = AddToStage(R"({
+      "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      "Image": {"color": "#20242E"},
+      "children": {
+        "Label": {"RectTransform": {"anchoredPosition": [-250, 0], "sizeDelta": [200, 30]},
+                  "Text": {"text": "Takes no emoji", "fontSize": 20, "color": "#F2F4FF"}},
+        "Field": {"RectTransform": {"anchoredPosition": [150, 0], "sizeDelta": [300, 50]}, "Image": {"color": "#FFFFFF"},
+                  "Button": {}},
+        "Between": {"RectTransform": {"anchoredPosition": [-80, 300], "sizeDelta": [60, 40]}, "Image": {"color": "#2A9D8F"},
+                    "Button": {}, "children": {"Label": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                    "Text": {"text": "Go", "fontSize": 20, "alignment": "MiddleCenter", "color": "#F2F4FF"}}}}
+      }
+    })");
+    Step(2);
+    EXPECT_EQ(FaultsSaying("/Field ", "nothing says what it is"), 0);
+    page->GetTransform()->Find("Between")->AsRect()->SetAnchoredPosition({-80, 0});
+    Step(2);
+    EXPECT_EQ(FaultsSaying("/Field ", "nothing says what it is"), 1);
+}
+
 }  // namespace
 }  // namespace qz::test

@@ -10,7 +10,9 @@ namespace qz {
 
 std::string QZBehaviour::ToString() const {
     std::string text = Script::ToString();
-    if (const auto bracket = text.find('('); bracket != text.npos && bracket > 0) text.resize(bracket - 1);
+    // The engine's text is the object's name, a blank and the class in brackets; the name may hold brackets of its
+    // own, as a copy's "(Clone)" does, so the class's are the last.
+    if (const auto bracket = text.rfind('('); bracket != text.npos && bracket > 0) text.resize(bracket - 1);
     if (Destroyed) text += "[Destroyed]";
     if (!IsActiveAndEnabled()) text += "[false]";
     return text;

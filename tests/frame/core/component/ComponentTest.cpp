@@ -90,6 +90,13 @@ TEST_F(Components, AnOldComponentLeavesTheEntryOfItsSuccessorAndReleasesItsList)
     EXPECT_EQ(ObjectRegistor::CmdObjsResistor()->GetInstance<Card>("Card"), fresh);
 }
 
+TEST_F(Components, NameThemselvesByTheirObjectWhateverBracketsItsNameHolds) {
+    for (const char* name : {"Card", "Card(Clone)", "Slot (2)(Clone)"}) {
+        root->SetName(name);
+        EXPECT_EQ(root->AddComponent<QZBehaviour>()->ToString(), name);
+    }
+}
+
 TEST_F(Components, DestroyListenersFireAlsoOnAnObjectThatWasNeverActive) {
     root->SetActive(false);
     std::vector<int> calls;
