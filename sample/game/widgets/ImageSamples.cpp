@@ -31,8 +31,17 @@ void ImageSamples::CoverTheScreen() {
     const qz::engine::Vector3 low = parent->InverseTransformPoint(corners[0]);
     const qz::engine::Vector3 high = parent->InverseTransformPoint(corners[2]);
     const qz::engine::Rect within = parent->GetRect();
+    const qz::engine::Vector2 min = qz::engine::Vector2(low) - within.Min();
+    const qz::engine::Vector2 max = qz::engine::Vector2(high) - within.Max();
+    // Placed again only when the screen's area has moved, so that a still frame rebuilds nothing.
+    const auto near = [](qz::engine::Vector2 a, qz::engine::Vector2 b) {
+        return glm::all(glm::lessThan(glm::abs(a - b), qz::engine::Vector2(0.01f)));
+    };
+    if (rect->AnchorMin() == qz::engine::Vector2(0) && rect->AnchorMax() == qz::engine::Vector2(1) &&
+        near(rect->OffsetMin(), min) && near(rect->OffsetMax(), max))
+        return;
     rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsets(qz::engine::Vector2(low) - within.Min(), qz::engine::Vector2(high) - within.Max());
+    rect->SetOffsets(min, max);
 }
 
 void ImageSamples::LateUpdate() {
