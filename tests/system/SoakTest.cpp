@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/RoutineRunner.h"
@@ -55,7 +56,16 @@ struct Figure {
     const char* name;
     std::optional<double> allowance;
     double (*read)();
+    /// Whether what the GPU driver holds counts in it.
+    bool countsDriver = false;
 };
+
+/// The driver lets go of a deleted texture when it sees fit: the screen-sized picture that a pop-up's blur drew into
+/// was seen held at one sample and gone at the next, long after the pop-up had closed and the texture was deleted,
+/// with its colour (4 bytes a pixel), depth (4) and stencil (1).
+double DriverHeldKiB() {
+    return double(Screen::Get().Width()) * Screen::Get().Height() * 9 / 1024;
+}
 
 // The heap in use, and the resident size once the allocator has given back what it keeps of freed memory, wander by
 // what is on its way at the moment of the sample and by what the caches of pictures and glyphs hold at their most;
@@ -77,8 +87,15 @@ const Figure kFigures[] = {
      [] {
          malloc_trim(0);
          return ResidentKiB();
-     }},
-    {"heap KiB", kHeapAllowanceKiB, [] { return static_cast<double>(mallinfo2().uordblks) / 1024; }},
+     },
+     true},
+    // Blocks in the arenas and blocks mapped on their own, as a large one is.
+    {"heap KiB", kHeapAllowanceKiB,
+     [] {
+         const struct mallinfo2 heap = mallinfo2();
+         return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+     },
+     true},
     {"threads", 0, [] { return double(CountEntries("/proc/self/task")); }},
     {"descriptors", 0, [] { return double(CountEntries("/proc/self/fd")); }},
     {"scene objects", 0, [] { return double(GameObject::LiveCount()); }},
@@ -265,7 +282,9 @@ TEST_F(Soak, WhatTheProcessHoldsLevelsOff) {
     }
     Print(samples);
     for (std::size_t i = 0; i < std::size_t(std::size(kFigures)); ++i) {
-        if (kFigures[i].allowance) EXPECT_LE(Rise(samples, i), *kFigures[i].allowance) << kFigures[i].name;
+        const Figure& figure = kFigures[i];
+        if (figure.allowance)
+            EXPECT_LE(Rise(samples, i), *figure.allowance + (figure.countsDriver ? DriverHeldKiB() : 0)) << figure.name;
     }
 }
 
