@@ -701,26 +701,27 @@ std::vector<std::string> ControlsUnder(const DebugCanvas& menu, const Transform&
     return under;
 }
 
-}  // namespace
-
-std::vector<std::string> ControlsUnderTheDebugSwitch() {
+/// The game's controls under the piece of each shown debug menu that `piece` names, while it shows.
+template <class Piece>
+std::vector<std::string> ControlsUnderDebugPiece(Piece DebugCanvas::* piece) {
     Canvas::ForceUpdateCanvases();
     std::vector<std::string> under;
     for (const Ref<DebugCanvas>& menu : GameObject::FindComponents<DebugCanvas>()) {
-        if (!menu->click_switch || !menu->click_switch->IsActiveAndEnabled()) continue;
-        std::ranges::move(ControlsUnder(*menu, *menu->click_switch->GetTransform()), std::back_inserter(under));
+        const auto& shown = (*menu).*piece;
+        if (!shown || !shown->IsActiveAndEnabled()) continue;
+        std::ranges::move(ControlsUnder(*menu, *shown->GetTransform()), std::back_inserter(under));
     }
     return under;
 }
 
+}  // namespace
+
+std::vector<std::string> ControlsUnderTheDebugSwitch() {
+    return ControlsUnderDebugPiece(&DebugCanvas::click_switch);
+}
+
 std::vector<std::string> ControlsUnderTheFrameRate() {
-    Canvas::ForceUpdateCanvases();
-    std::vector<std::string> under;
-    for (const Ref<DebugCanvas>& menu : GameObject::FindComponents<DebugCanvas>()) {
-        if (!menu->frameRateView || !menu->frameRateView->IsActiveAndEnabled()) continue;
-        std::ranges::move(ControlsUnder(*menu, *menu->frameRateView->GetTransform()), std::back_inserter(under));
-    }
-    return under;
+    return ControlsUnderDebugPiece(&DebugCanvas::frameRateView);
 }
 
 std::optional<Rect> SimulatedNotch() {

@@ -12,6 +12,13 @@ using namespace engine;
 
 using ScreenChecks = UiTest;
 
+/// How many of the faults name the text and say the words.
+long FaultsSaying(std::string_view text, std::string_view words) {
+    const std::vector<std::string> faults = FaultsOnScreen(std::nullopt);
+    return std::ranges::count_if(
+        faults, [&](const std::string& fault) { return Contains(fault, text) && Contains(fault, words); });
+}
+
 TEST_F(ScreenChecks, ReadsAPlateFadedByItsGroupAsTheSeeThroughPlateItIs) {
     // White letters on a dark plate, on a light page; the plate's group fades both.
     const Ref<GameObject> page = AddToStage(R"({
@@ -31,24 +38,11 @@ TEST_F(ScreenChecks, ReadsAPlateFadedByItsGroupAsTheSeeThroughPlateItIs) {
         }
       }
     })");
-    const auto hardToRead = [] {
-        const std::vector<std::string> faults = FaultsOnScreen(std::nullopt);
-        return std::ranges::count_if(faults, [](const std::string& fault) {
-            return Contains(fault, "Faded label") && Contains(fault, "hard to read");
-        });
-    };
     Step(2);
-    EXPECT_EQ(hardToRead(), 1);
+    EXPECT_EQ(FaultsSaying("Faded label", "hard to read"), 1);
     page->GetTransform()->Find("Plate")->GetGameObject()->GetComponent<CanvasGroup>()->SetAlpha(1);
     Step(2);
-    EXPECT_EQ(hardToRead(), 0);
-}
-
-/// How many of the faults name the text and say the words.
-long FaultsSaying(std::string_view text, std::string_view words) {
-    const std::vector<std::string> faults = FaultsOnScreen(std::nullopt);
-    return std::ranges::count_if(
-        faults, [&](const std::string& fault) { return Contains(fault, text) && Contains(fault, words); });
+    EXPECT_EQ(FaultsSaying("Faded label", "hard to read"), 0);
 }
 
 TEST_F(ScreenChecks, ReadsTheTextThatShowsThroughASeeThroughPlateBehindALabel) {
