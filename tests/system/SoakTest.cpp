@@ -13,6 +13,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/pipeline/RenderPipeline.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Time.h"
 #include "frame/action/scheduler/CCActionManager.h"
@@ -60,9 +61,9 @@ struct Figure {
     bool countsDriver = false;
 };
 
-/// The driver lets go of a deleted texture when it sees fit: the screen-sized picture that a pop-up's blur drew into
-/// was seen held at one sample and gone at the next, long after the pop-up had closed and the texture was deleted,
-/// with its colour (4 bytes a pixel), depth (4) and stencil (1).
+/// The driver lets go of a deleted texture when it sees fit: even after a frame has been drawn, the screen-sized
+/// picture that a pop-up's blur drew into was seen held at a sample now and then, long after the pop-up had closed
+/// and the texture was deleted, with its colour (4 bytes a pixel), depth (4) and stencil (1).
 double DriverHeldKiB() {
     return double(Screen::Get().Width()) * Screen::Get().Height() * 9 / 1024;
 }
@@ -251,6 +252,8 @@ void Print(const std::vector<Sample>& samples) {
 constexpr int kWarmUpFrames = 6000;
 
 TEST_F(Soak, WhatTheProcessHoldsLevelsOff) {
+    // The sample's console would fill the output; what it says that is an error fails the test with its text.
+    Console::SetEcho(false);
     const char* setting = std::getenv("QZ_SOAK_FRAMES");
     const int frames = setting ? Parse<int>(setting) : 4000;
     int round = 0;
@@ -275,6 +278,12 @@ TEST_F(Soak, WhatTheProcessHoldsLevelsOff) {
             // its decoded bytes, several MiB on a loaded machine, which would read as growth.
             StepFor(1);
             for (int tenths = 0; tenths < 100 && RoutineRunner::RunningCount() > 0; ++tenths) StepFor(0.1);
+            // The frames here draw nothing, and the GPU driver keeps the last pictures drawn into, the pop-up's blur
+            // and the 3D views', with the bins of its last scene, until it next draws: some 10 to 25 MiB held or
+            // not at the moment of a sample. A player's frames all draw, so two are drawn before the figures are read.
+            RenderPipeline::drawsFrames = true;
+            Step(2);
+            RenderPipeline::drawsFrames = false;
             Sample sample{frame, {}};
             for (const Figure& figure : kFigures) sample.values.push_back(figure.read());
             samples.push_back(std::move(sample));
